@@ -1,0 +1,57 @@
+// The two directories the game knows: its read-only resources and the player's documents.
+// No name can leave its directory, and files are only ever replaced whole.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ashvolo {
+
+enum class Directory { resources, documents };
+
+/// A file's name and where it lies; a bare name is a resource.
+struct File {
+    std::string name;
+    Directory directory = Directory::resources;
+
+    File() = default;
+    File(const char* name) : name(name) {}
+    File(std::string name, Directory directory = Directory::resources)
+        : name(std::move(name)), directory(directory) {}
+};
+
+inline File document(std::string name) {
+    return {std::move(name), Directory::documents};
+}
+
+/// One file name and no more: not empty, no separator, not "." or "..".
+bool isPlainFileName(std::string_view name);
+
+class Files {
+public:
+    Files(std::string resources, std::string documents);
+
+    /// Nothing for a name that is empty or would leave its directory.
+    std::optional<std::string> pathOf(const File& file) const;
+    bool exists(const File& file) const;
+    std::optional<std::string> read(const File& file) const;
+
+    // The operations below work in the documents directory and answer whether they succeeded.
+
+    /// Temporary file, flush to disk, rename: on any failure the old file stays as it was.
+    bool write(const std::string& name, std::string_view bytes) const;
+    bool remove(const std::string& name) const;
+    bool rename(const std::string& from, const std::string& to) const;
+    /// The empty name is the documents directory itself.
+    bool isDirectory(const std::string& name) const;
+    bool makeDirectory(const std::string& name) const;
+
+private:
+    std::string resources_, documents_;
+};
+
+/// "resources" beside the running program.
+std::string resourcesBesideProgram();
+
+}  // namespace ashvolo

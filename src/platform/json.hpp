@@ -1,0 +1,36 @@
+// JSON at the edges: parsing that survives anything, and lookups that answer "absent" for a missing
+// key, a wrong type or a container that is no object.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/json_fwd.hpp"
+
+namespace ashvolo {
+
+/// Nothing for text that is not JSON, or is nested deeper than any honest document.
+std::optional<Json> parseJson(std::string_view text);
+/// Never fails: invalid UTF-8 is replaced.
+std::string toJsonText(const Json& value);
+
+/// The member of that name, or null.
+const Json& member(const Json& object, std::string_view key);
+
+std::optional<bool> asBool(const Json& value);
+std::optional<double> asNumber(const Json& value);
+/// A number without a fraction that is small enough to be exact.
+std::optional<std::int64_t> asInteger(const Json& value);
+std::optional<std::string> asString(const Json& value);
+
+/// A number, or a text that reads as a finite one.
+std::optional<double> readNumber(const Json& value);
+std::optional<double> parseNumber(std::string_view text);
+/// Anything but null and false.
+bool isTruthy(const Json& value);
+/// A text as it stands, a whole number without a fraction, null as "nil", the rest as JSON.
+std::string toText(const Json& value);
+
+}  // namespace ashvolo
