@@ -82,15 +82,19 @@ Signal strike(const Layer& layer, const Take& take, Random& random) {
 /// Buzzing vocal cords and breath, through the resonances of a mouth.
 Signal voice(const Layer& layer, const Take& take, Random& random) {
     constexpr std::array<double, 3> sharpness{3.5, 7, 9};
+    constexpr double presenceGain = 0.4;
     const double mouth = take.transpose / layer.throat;
 
     Signal signal = oscillate(sawAt, phaseSteps(layer, take, random));
     for (size_t i = 0; i < take.length; ++i) {
         signal[i] = std::lerp(signal[i], random.between(-1, 1), layer.breath.at(progress(i, take.length)));
     }
+    const Signal presence = filtered(signal, {Pass::band, layer.formants.back(), 4, mouth}, take.loops);
     for (size_t i = 0; i < layer.formants.size(); ++i) {
         signal = filtered(signal, {Pass::low, layer.formants[i], sharpness[i], mouth}, take.loops);
     }
+    // Without some treble let past the resonances, a high "oo" is hardly more than a whistle.
+    for (size_t i = 0; i < take.length; ++i) signal[i] += presenceGain * presence[i];
     return filtered(signal, {Pass::low, Curve::constant(4700), 5, mouth}, take.loops);
 }
 
