@@ -31,18 +31,17 @@ Pair fromJoint(const Rig& rig, const Pose& pose, size_t bone, Pair point) {
 }
 
 /// The turns of a limb's two bones that bring its end to `target`, or as near as it gets.
-Pair solve(const Rig& rig, const Pose& pose, const Limb& limb, Pair target, bool jointForward) {
+Pair solve(const Rig& rig, const Pose& pose, const Limb& limb, Pair target) {
     const auto [x, y] = fromJoint(rig, pose, limb.upper, target);
     const double upper = rig.bones[limb.lower].position[1], lower = rig.bones[limb.end].position[1];
     const double cosine = (x * x + y * y - upper * upper - lower * lower) / (2 * upper * lower);
-    const double bend = std::acos(std::clamp(cosine, -1.0, 1.0)) * (jointForward ? -1 : 1);
+    const double bend = std::acos(std::clamp(cosine, -1.0, 1.0)) * (limb.jointForward ? -1 : 1);
     const double swing =
         std::atan2(-x, y) - std::atan2(lower * std::sin(bend), upper + lower * std::cos(bend));
     return {swing / degree, bend / degree};
 }
 
 Pose poseAt(const Rig& rig, const Animation& animation, double time) {
-    using Kind = LimbMotion::Kind;
     Pose pose(rig.bones.size());
     for (const auto& [bone, motion] : animation.bones) {
         if (motion.move) pose[bone].move = motion.move->at(time);
@@ -52,9 +51,7 @@ Pose poseAt(const Rig& rig, const Animation& animation, double time) {
     for (const auto& [index, motion] : animation.limbs) {
         const Limb& limb = rig.limbs[index];
         Pair turns = motion.track.at(time);
-        if (motion.kind != Kind::bend) {
-            turns = solve(rig, pose, limb, turns, limb.jointForward != (motion.kind == Kind::reachOver));
-        }
+        if (motion.kind == LimbMotion::Kind::reach) turns = solve(rig, pose, limb, turns);
         pose[limb.upper].turn = turns[0];
         pose[limb.lower].turn = turns[1];
     }

@@ -148,8 +148,8 @@ private:
             ofBone().aimed = verb == "aim";
         } else if (verb == "bend") {
             ofLimb() = {Kind::bend, readTrack(line, 2)};
-        } else if (verb == "reach" || verb == "reach-over") {
-            ofLimb() = {verb == "reach" ? Kind::reach : Kind::reachOver, readTrack(line, 2)};
+        } else if (verb == "reach") {
+            ofLimb() = {Kind::reach, readTrack(line, 2)};
         } else if (verb == "show") {
             readShown(indexOf(rig.slots, subject, "slot", line), line);
         } else {

@@ -57,7 +57,7 @@ struct BoneMotion {
 };
 
 struct LimbMotion {
-    enum class Kind { bend, reach, reachOver };
+    enum class Kind { bend, reach };
     Kind kind = Kind::bend;
     Track track;
 };
