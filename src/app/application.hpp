@@ -1,0 +1,46 @@
+// Start-up: builds the game's shared state and services in their order, and opens the home screen.
+#pragma once
+
+#include "core/app.hpp"
+#include "core/lib_system_ui.hpp"
+
+namespace ashvolo {
+
+class BackKey;
+class Notifications;
+class RemoteConfig;
+
+/// The name of the store that this build was configured for.
+std::string configuredStore();
+
+struct LaunchOptions {
+    std::string store = configuredStore();
+    bool debug = false;
+    /// Pairs of a setting's key and its value as JSON text, applied to the store's finished settings.
+    std::vector<std::pair<std::string, std::string>> overrides{};
+};
+
+class Application : private Owner {
+public:
+    /// The launch step; the game starts half a second later. Throws std::invalid_argument for an unknown
+    /// store or a bad override.
+    Application(Engine& engine, const LaunchOptions& options);
+    ~Application() override;
+
+    /// Null until the game has started.
+    App* app() { return app_.get(); }
+
+private:
+    void start();
+    void clearBadgeOnResume();
+
+    // In the order in which they start, so that each ends before what it stands on.
+    Settings settings_;
+    std::optional<SystemUi> systemUi_;
+    std::unique_ptr<App> app_;
+    std::unique_ptr<RemoteConfig> remoteConfig_;
+    std::unique_ptr<Notifications> notifications_;
+    std::unique_ptr<BackKey> backKey_;
+};
+
+}  // namespace ashvolo

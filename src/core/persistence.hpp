@@ -1,0 +1,32 @@
+// JSON tables in files, the player's record among them. A file is replaced whole or not at all.
+#pragma once
+
+#include "core/session.hpp"
+#include "platform/files.hpp"
+
+namespace ashvolo {
+
+class App;
+
+class Persistence {
+public:
+    explicit Persistence(App& app) : app_(app) {}
+
+    /// Throws std::invalid_argument for an empty name.
+    bool fileExists(const std::string& fileName, Directory directory = Directory::documents) const;
+    /// False when any step fails; the old file stays then.
+    bool saveTable(const Json& table, const std::string& fileName) const;
+    /// Nothing when the file cannot be read or is not JSON.
+    std::optional<Json> loadTable(const std::string& fileName,
+                                  Directory directory = Directory::documents) const;
+
+    /// The saved record or else a new one, written at once. A damaged file is set aside as "<name>.bad".
+    Session loadSession() const;
+    /// After a failed write the record keeps its changes for the next save.
+    void saveSession() const;
+
+private:
+    App& app_;
+};
+
+}  // namespace ashvolo

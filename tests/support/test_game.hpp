@@ -1,0 +1,16 @@
+// The whole game on a device for tests: seeded, at a fixed date, and failing the test on any reported error.
+#pragma once
+
+#include "simulator/driver.hpp"
+#include "support/test_device.hpp"
+
+namespace ashvolo {
+
+class TestGame : public Driver {
+public:
+    /// Whatever store the build was configured for, a test gets "sorvanti" unless it names one.
+    explicit TestGame(const DeviceOptions& device = {}, const LaunchOptions& launch = {.store = "sorvanti"})
+        : Driver(forTest(device), launch) {}
+};
+
+}  // namespace ashvolo
