@@ -103,6 +103,8 @@ public:
     void setGravity(Point gravity);
     /// Advances the world by one step, then delivers its contacts.
     void step();
+    /// Drops the undelivered contacts of a node that is being freed.
+    void forgetContactsOf(const Node& node);
     int bodyCount() const;
 
 private:

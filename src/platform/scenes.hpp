@@ -51,7 +51,7 @@ public:
     Signal<void(const std::string&)> leaving;
 
 private:
-    void change(const std::string& name, Duration fadeIn);
+    void change(std::string name, Duration fadeIn);
 
     Handle<Group> layer_;
     std::map<std::string, Factory> factories_;

@@ -54,6 +54,7 @@ public:
     Duration sinceLaunch{};
     std::chrono::seconds skipped{};
     bool echoesConsole = false;
+    SoundOutput* speaker = nullptr;
     std::function<void(const std::string&)> onError;
     std::function<bool(const Node*, const std::string&)> onScreenshot;
 
@@ -65,6 +66,7 @@ public:
     void setBadgeNumber(int number) override { badgeNumber = number; }
     void setSystemUiVisibility(std::string_view mode) override { systemUiRequests.emplace_back(mode); }
     bool saveScreenshot(const Node* subject, const std::string& path) override;
+    SoundOutput* soundOutput() override { return speaker; }
     Plugin* loadPlugin(const std::string& name) override;
     AnalyticsService* analytics(const std::string& name) override;
     NotificationService* notifications() override { return notifications_.get(); }

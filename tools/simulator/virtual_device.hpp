@@ -7,6 +7,7 @@
 
 namespace ashvolo {
 
+class Offscreen;
 class RecordingHost;
 
 struct DeviceOptions {
@@ -21,6 +22,7 @@ struct DeviceOptions {
     std::optional<std::int64_t> time{};   ///< The wall clock at launch; now, when absent.
     std::string documents{};              ///< A fresh temporary directory when empty.
     std::string server{};                 ///< Without one every request fails, unsent.
+    std::chrono::milliseconds requestPatience = 1s;  ///< See NetworkOptions::patience.
     std::string resources{};              ///< Beside the program when empty.
     bool echoesConsole = false;           ///< To standard error.
     /// Hears each reported error; the tests fail there.
@@ -76,22 +78,22 @@ public:
     /// Draws the frame into a PNG file.
     void shot(const std::string& path);
 
+    /// Made on first use.
+    Offscreen& canvas();
     Engine& engine() { return *engine_; }
     RecordingHost& host() { return *host_; }
     const std::string& documents() const { return documents_; }
 
 private:
-    struct Canvas;
-
     std::string documents_;
     bool ownsDocuments_;
     std::unique_ptr<RecordingHost> host_;
     std::unique_ptr<Engine> engine_;
-    std::unique_ptr<Canvas> canvas_;
+    std::unique_ptr<Offscreen> canvas_;
     Duration owed_{};
 };
 
-/// The device that the options describe.
-Device describeDevice(const DeviceOptions& options);
+/// A new, empty directory that the caller removes.
+std::string makeTemporaryDirectory();
 
 }  // namespace ashvolo
