@@ -102,6 +102,9 @@ struct Settings {
     bool disable_remote_config = false;
     std::string remote_config_host = "config.tolvik.invalid";
     std::string remote_config_local_host = "devbox.tolvik.invalid";
+    std::string ad_settings_host = "apps.tolvik.invalid";  ///< It serves the cross-promotion too.
+    std::string house_ads_host = "ads.tolvik.invalid";
+    std::string gdpr_notice_host = "privacy.tolvik.invalid";
     std::string appURL = "https://www.tolvik.invalid";
     std::string privacyURL = "https://www.tolvik.invalid/privacy";
     std::string AndroidURL{}, IOSURL{}, AmazonURL{};

@@ -1,0 +1,33 @@
+// The address of a request to one of our own servers.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ashvolo {
+
+class App;
+
+/// `PublisherUrl(app, host, "/list.php").with("store", "play").with("version", 3).text()`. The servers
+/// expect every value as it stands, without percent-encoding.
+class PublisherUrl {
+public:
+    /// The scheme is that of the settings.
+    PublisherUrl(const App& app, std::string_view host, std::string_view path = {});
+    /// For an address that has its scheme already.
+    static PublisherUrl at(const App& app, std::string address);
+
+    PublisherUrl with(std::string_view key, std::string_view value) const;
+    /// Up to 14 significant digits; a whole number has no decimal point.
+    PublisherUrl with(std::string_view key, double value) const;
+    /// "app_version", "app_version_string", "build" and, on Android, "api".
+    PublisherUrl withVersions() const;
+
+    const std::string& text() const { return text_; }
+
+private:
+    const App* app_;
+    std::string text_;
+};
+
+}  // namespace ashvolo
