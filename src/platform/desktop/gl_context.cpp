@@ -26,7 +26,8 @@ GlContext::GlContext() {
 GlContext::GlContext(const std::string& title, Size size) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     video_.emplace(SDL_INIT_VIDEO);
-    if (!video_->isUp() || !hasDisplay()) throw std::runtime_error("There is no display to open a window on.");
+    if (!video_->isUp() || !hasDisplay())
+        throw std::runtime_error("There is no display to open a window on.");
     open(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 

@@ -14,8 +14,9 @@ constexpr int jpegQuality = 90;
 
 /// Shares the bitmap's pixels, which SDL only reads.
 Surface viewOf(const Bitmap& bitmap) {
-    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(bitmap.rgba.data()), bitmap.width,
-                                                      bitmap.height, 32, 4 * bitmap.width, SDL_PIXELFORMAT_RGBA32));
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(bitmap.rgba.data()),
+                                                      bitmap.width, bitmap.height, 32, 4 * bitmap.width,
+                                                      SDL_PIXELFORMAT_RGBA32));
 }
 
 }  // namespace

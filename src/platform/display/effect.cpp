@@ -32,9 +32,10 @@ void Effect::set(std::string_view parameter, double value) {
 }
 
 Effects::Effects() {
-    define({.name = gaussianBlur,
-            .parameters = {{"horizontal", defaultBlur, 0, widestBlur}, {"vertical", defaultBlur, 0, widestBlur}},
-            .kernel = blurKernel});
+    define(
+        {.name = gaussianBlur,
+         .parameters = {{"horizontal", defaultBlur, 0, widestBlur}, {"vertical", defaultBlur, 0, widestBlur}},
+         .kernel = blurKernel});
 }
 
 void Effects::define(EffectDefinition definition) {

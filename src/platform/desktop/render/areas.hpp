@@ -32,7 +32,8 @@ inline Rect rounded(const Rect& rect) {
 
 /// Clockwise from the top left.
 constexpr std::array<Point, 4> cornersOf(const Rect& rect) {
-    return {{{rect.left, rect.top}, {rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}}};
+    return {
+        {{rect.left, rect.top}, {rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}}};
 }
 
 /// What is left of `whole` above, below and beside a `hole` that lies within it. Some may be empty.

@@ -43,7 +43,7 @@ struct DrawState {
     GLuint texture = 0;  ///< White without one.
     Sampling sampling = Sampling::smooth;
     Blending blending = Blending::normal;
-    Rect scissor{};                                          ///< In whole pixels.
+    Rect scissor{};                                        ///< In whole pixels.
     std::shared_ptr<const std::vector<Cutout>> cutouts{};  ///< Null for none.
     std::optional<KernelInput> kernel{};
 
@@ -64,7 +64,8 @@ public:
 
     /// Triangles that do not show are dropped.
     void add(const DrawState& state, std::span<const Vertex> triangles);
-    /// Says that what comes next hides all of `covered`. If that is the whole target, nothing so far is drawn.
+    /// Says that what comes next hides all of `covered`. If that is the whole target, nothing so far is
+    /// drawn.
     void cover(const Rect& covered);
 
     const Rect& area() const { return area_; }

@@ -52,7 +52,8 @@ std::array<Point, 4> operator*(const Transform& transform, std::array<Point, 4> 
 class Stamp {
 public:
     /// `frame` is in the picture's pixels, and `toPixels` takes those to the target's.
-    Stamp(const Drawable& node, const Placement& at, const Picture& picture, const Rect& frame, const Transform& toPixels)
+    Stamp(const Drawable& node, const Placement& at, const Picture& picture, const Rect& frame,
+          const Transform& toPixels)
         : batch_(*at.batch),
           coverage_(picture.coverage()),
           frame_(frame),
@@ -77,7 +78,8 @@ public:
         const Rect shown = overlap(content, frame_);
         if (isEmpty(shown)) return;
         const bool fadesOutByItself = overlap(grown(content, 0.5), frame_) == grown(content, 0.5);
-        if (!isUpright(toPixels_) && !fadesOutByItself) return drawSmooth(toPixels_ * cornersOf(shown), shown);
+        if (!isUpright(toPixels_) && !fadesOutByItself)
+            return drawSmooth(toPixels_ * cornersOf(shown), shown);
         Mesh mesh = newMesh();
         mesh.addQuad(toPixels_ * cornersOf(shown));
         batch_.add(state_, mesh.triangles());
@@ -106,7 +108,8 @@ private:
         if (replaces(state_, ink_)) {
             solidState.blending = Blending::none;
             for (const Rect& piece : coverage_.solid)
-                if (const Rect part = overlap(piece, frame_); !isEmpty(part)) batch_.cover(overlap(toPixels_ * part, state_.scissor));
+                if (const Rect part = overlap(piece, frame_); !isEmpty(part))
+                    batch_.cover(overlap(toPixels_ * part, state_.scissor));
         }
         drawPieces(coverage_.solid, solidState);
         drawPieces(coverage_.blended, state_);
@@ -161,7 +164,8 @@ void Brush::draw(const Image& image, const Placement& at) {
     const Picture* picture = pictures_.find(image.texture);
     if (!picture) return;
 
-    const Rect frame = image.frame ? mapping(areaOf(image.texture->size), picture->area()) * *image.frame : picture->area();
+    const Rect frame =
+        image.frame ? mapping(areaOf(image.texture->size), picture->area()) * *image.frame : picture->area();
     if (isEmpty(frame)) return;
     Stamp stamp(image, at, *picture, frame, at.toPixels * mapping(frame, bounds));
     if (!isWarped) return stamp.draw();
@@ -177,7 +181,8 @@ void Brush::draw(const Text& text, const Placement& at) {
     if (isFaint(inkOf(text, bounds, at))) return;
     const Size scales = scalesOf(at.toPixels);
     const double zoom = std::max(scales.width, scales.height) / pixelsPerUnit_;
-    const bool isPlain = std::abs(at.toPixels.a - pixelsPerUnit_) + std::abs(at.toPixels.d - pixelsPerUnit_) < 1e-6;
+    const bool isPlain =
+        std::abs(at.toPixels.a - pixelsPerUnit_) + std::abs(at.toPixels.d - pixelsPerUnit_) < 1e-6;
 
     for (const Text::Line& line : text.lines()) {
         const Rect box = Transform{.tx = bounds.left, .ty = bounds.top} * line.box;
@@ -209,7 +214,8 @@ void Brush::fill(const Shape& shape, const Rect& bounds, const Placement& at) {
         const Picture* picture = pictures_.find(tiling->texture);
         if (!picture) return;
         toUv = Transform::of(tiling->offset, 0, tiling->repeats.x, tiling->repeats.y) * toUv;
-        state.texture = picture->mipmapFor(1 / meanScaleOf(mapping(unitSquare, picture->area()) * toUv)).texture;
+        state.texture =
+            picture->mipmapFor(1 / meanScaleOf(mapping(unitSquare, picture->area()) * toUv)).texture;
         state.sampling = Sampling::repeating;
         if (state.kernel) state.kernel->limits = grown(toUv * state.scissor, 1);
     }
@@ -217,7 +223,8 @@ void Brush::fill(const Shape& shape, const Rect& bounds, const Placement& at) {
     Mesh mesh(ink, toUv);
     const Rect box = at.toPixels * bounds;
     const bool isPlainRectangle = shape.kind == Shape::Kind::rectangle && shape.cornerRadius <= 0;
-    if (isPlainRectangle && isUpright(at.toPixels) && std::min(box.width(), box.height()) >= thinnestHardRectangle) {
+    if (isPlainRectangle && isUpright(at.toPixels) &&
+        std::min(box.width(), box.height()) >= thinnestHardRectangle) {
         const Rect shown = overlap(rounded(box), state.scissor);
         if (isEmpty(shown)) return;
         if (replaces(state, ink) && !shape.tiling) {
@@ -264,17 +271,20 @@ void Brush::draw(const Emitter& emitter, const Placement& at) {
 
     // One mipmap for them all keeps them in one draw call.
     const double largest = std::ranges::max(particles, {}, &Emitter::Particle::size).size;
-    const Picture::Mipmap mipmap = picture->mipmapFor(largest * meanScaleOf(at.toPixels) / picture->area().width());
+    const Picture::Mipmap mipmap =
+        picture->mipmapFor(largest * meanScaleOf(at.toPixels) / picture->area().width());
     DrawState state = at.state(emitter.parameters.blend);
     state.texture = mipmap.texture;
-    const auto corners = cornersOf(overlap(grown(picture->coverage().bounds, mipmap.texelSize - 1), picture->area()));
+    const auto corners =
+        cornersOf(overlap(grown(picture->coverage().bounds, mipmap.texelSize - 1), picture->area()));
     const Transform centred = mapping(picture->area(), Rect::anchored({1, 1}, {0.5, 0.5}));
 
     for (const Emitter::Particle& particle : particles) {
         const Color color = faded(particle.color, at.alpha);
         if (color.a < faintestAlpha || particle.size <= 0) continue;
         const Transform toPixels =
-            at.toPixels * Transform::of(particle.position, particle.rotation, particle.size, particle.size) * centred;
+            at.toPixels * Transform::of(particle.position, particle.rotation, particle.size, particle.size) *
+            centred;
         Mesh mesh({color, color}, mipmap.toUv * toPixels.inverse());
         mesh.addQuad(toPixels * corners);
         at.batch->add(state, mesh.triangles());

@@ -22,7 +22,8 @@ struct Block {
 class Grid {
 public:
     explicit Grid(const Bitmap& bitmap)
-        : columns_((bitmap.width + cellSide - 1) / cellSide), rows_((bitmap.height + cellSide - 1) / cellSide) {
+        : columns_((bitmap.width + cellSide - 1) / cellSide),
+          rows_((bitmap.height + cellSide - 1) / cellSide) {
         for (int row = 0; row < rows_; ++row)
             for (int column = 0; column < columns_; ++column) cells_.push_back(classify(bitmap, column, row));
     }

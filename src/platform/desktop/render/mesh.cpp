@@ -20,7 +20,8 @@ std::vector<Rail> railsAcross(double length, int steps) {
     const double fringe = halfFringe / std::max(length, 1e-3);
     if (length <= 1) return {{0.5 - 2 * fringe, 0}, {0.5, length}, {0.5 + 2 * fringe, 0}};
     std::vector<Rail> rails{{-fringe, 0}};
-    for (int step = 0; step <= steps; ++step) rails.push_back({std::lerp(fringe, 1 - fringe, 1.0 * step / steps), 1});
+    for (int step = 0; step <= steps; ++step)
+        rails.push_back({std::lerp(fringe, 1 - fringe, 1.0 * step / steps), 1});
     rails.push_back({1 + fringe, 0});
     return rails;
 }
@@ -42,8 +43,12 @@ Vertex Mesh::vertex(Point position, Point uv, double opacity) const {
     };
     const double alpha = mix(&Color::a) * opacity;
     const auto single = [](double value) { return static_cast<float>(value); };
-    return {single(position.x), single(position.y), single(uv.x), single(uv.y),
-            {single(mix(&Color::r) * alpha), single(mix(&Color::g) * alpha), single(mix(&Color::b) * alpha), single(alpha)}};
+    return {single(position.x),
+            single(position.y),
+            single(uv.x),
+            single(uv.y),
+            {single(mix(&Color::r) * alpha), single(mix(&Color::g) * alpha), single(mix(&Color::b) * alpha),
+             single(alpha)}};
 }
 
 void Mesh::addGrid(const std::vector<Vertex>& grid, size_t columns) {
@@ -56,7 +61,8 @@ void Mesh::addGrid(const std::vector<Vertex>& grid, size_t columns) {
 
 void Mesh::addQuad(const std::array<Point, 4>& corners) {
     std::array<Vertex, 4> vertices;
-    std::ranges::transform(corners, vertices.begin(), [this](Point corner) { return vertex(corner, toUv_ * corner); });
+    std::ranges::transform(corners, vertices.begin(),
+                           [this](Point corner) { return vertex(corner, toUv_ * corner); });
     for (const int corner : {0, 1, 2, 0, 2, 3}) triangles_.push_back(vertices[corner]);
 }
 
@@ -69,7 +75,8 @@ void Mesh::addPatch(const std::array<Point, 4>& corners, const Rect& uv) {
 
     std::vector<Vertex> grid;
     for (const Rail& row : rows) {
-        const Point left = between(topLeft, bottomLeft, row.at), right = between(topRight, bottomRight, row.at);
+        const Point left = between(topLeft, bottomLeft, row.at),
+                    right = between(topRight, bottomRight, row.at);
         for (const Rail& column : columns) {
             grid.push_back(vertex(between(left, right, column.at), shareToUv * Point{column.at, row.at},
                                   row.opacity * column.opacity));
@@ -111,7 +118,8 @@ void Mesh::addStroke(std::vector<Point> path, double width, bool isClosed) {
         if (i > 0) along += distance(path[i - 1], path[corner]);
         for (const Rail& rail : rails) {
             const Point uv = toUv_ * Point{along, rail.at};
-            grid.push_back(vertex(path[corner] + outwards[corner] * (width * (0.5 - rail.at)), uv, rail.opacity));
+            grid.push_back(
+                vertex(path[corner] + outwards[corner] * (width * (0.5 - rail.at)), uv, rail.opacity));
         }
     }
     addGrid(grid, rails.size());

@@ -23,7 +23,8 @@ public:
 
     /// With hard edges.
     void addQuad(const std::array<Point, 4>& corners);
-    /// With smooth edges. `corners` run clockwise from the top left of `uv`, and need not form a parallelogram.
+    /// With smooth edges. `corners` run clockwise from the top left of `uv`, and need not form a
+    /// parallelogram.
     void addPatch(const std::array<Point, 4>& corners, const Rect& uv);
     /// The inside of an outline, which may be concave.
     void addFill(std::vector<Point> outline);

@@ -58,7 +58,8 @@ PreparedPicture::PreparedPicture(Bitmap bitmap) {
 }
 
 Picture::Picture(PreparedPicture prepared) : coverage_(std::move(prepared.coverage)) {
-    for (const Bitmap& mipmap : prepared.mipmaps) mipmaps_.emplace_back(mipmap.width, mipmap.height, mipmap.rgba.data());
+    for (const Bitmap& mipmap : prepared.mipmaps)
+        mipmaps_.emplace_back(mipmap.width, mipmap.height, mipmap.rgba.data());
 }
 
 Rect Picture::area() const {
@@ -70,7 +71,8 @@ Picture::Mipmap Picture::mipmapFor(double scale) const {
     double texelSize = 1;
     for (; level + 1 < mipmaps_.size() && scale * texelSize < smallestScale; ++level) texelSize *= 2;
     const GlTexture& texture = mipmaps_[level];
-    return {texture.id(), texelSize, mapping(areaOf(Size{texture.width, texture.height} * texelSize), unitSquare)};
+    return {texture.id(), texelSize,
+            mapping(areaOf(Size{texture.width, texture.height} * texelSize), unitSquare)};
 }
 
 }  // namespace ashvolo::render

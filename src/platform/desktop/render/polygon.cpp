@@ -29,7 +29,8 @@ std::vector<Point> roundedOutline(const Rect& bounds, Size radii, double scale) 
     for (int quarter = 0; quarter < 4; ++quarter) {
         for (int step = 0; step <= steps; ++step) {
             const double angle = toRadians(180 + 90 * (quarter + 1.0 * step / steps));
-            outline.push_back(centres[quarter] + Point{radii.width * std::cos(angle), radii.height * std::sin(angle)});
+            outline.push_back(centres[quarter] +
+                              Point{radii.width * std::cos(angle), radii.height * std::sin(angle)});
         }
     }
     return outline;
@@ -60,7 +61,9 @@ std::vector<Point> outlineOf(const Shape& shape, const Rect& bounds, const Trans
 }
 
 void dropRepeats(std::vector<Point>& path, bool isClosed) {
-    const auto isSame = [](Point a, Point b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) < samePlace; };
+    const auto isSame = [](Point a, Point b) {
+        return std::abs(a.x - b.x) + std::abs(a.y - b.y) < samePlace;
+    };
     path.erase(std::unique(path.begin(), path.end(), isSame), path.end());
     while (isClosed && path.size() > 1 && isSame(path.front(), path.back())) path.pop_back();
 }
@@ -76,7 +79,8 @@ std::vector<Point> mitres(const std::vector<Point>& path, bool isClosed) {
     std::vector<Point> steps;
     for (size_t i = 0; i < count; ++i) {
         const size_t previous = (i + count - 1) % count, next = (i + 1) % count;
-        const Point before = isClosed || i > 0 ? leftOf(path[previous], path[i]) : leftOf(path[i], path[next]);
+        const Point before =
+            isClosed || i > 0 ? leftOf(path[previous], path[i]) : leftOf(path[i], path[next]);
         const Point after = isClosed || next > 0 ? leftOf(path[i], path[next]) : before;
         const Point mean = (before + after) * 0.5;
         const double squared = mean.x * mean.x + mean.y * mean.y;
@@ -92,11 +96,13 @@ std::vector<size_t> triangulate(const std::vector<Point>& outline) {
     const auto isEar = [&](Point a, Point b, Point c) {
         return turn(a, b, c) >= 0 && std::ranges::none_of(left, [&](size_t other) {
                    const Point p = outline[other];
-                   return p != a && p != b && p != c && turn(a, b, p) >= 0 && turn(b, c, p) >= 0 && turn(c, a, p) >= 0;
+                   return p != a && p != b && p != c && turn(a, b, p) >= 0 && turn(b, c, p) >= 0 &&
+                          turn(c, a, p) >= 0;
                });
     };
 
-    // Cuts off one ear after another. An outline that crosses itself runs out of ears, and then any corner will do.
+    // Cuts off one ear after another. An outline that crosses itself runs out of ears, and then any corner
+    // will do.
     for (size_t at = 0, misses = 0; left.size() >= 3; at = (at + 1) % left.size()) {
         const size_t tip = (at + 1) % left.size();
         const size_t a = left[at], b = left[tip], c = left[(at + 2) % left.size()];

@@ -122,17 +122,25 @@ Programs::Program Programs::build(const Features& features) {
     glGetProgramiv(id, GL_LINK_STATUS, &isLinked);
     if (!isLinked) {
         glDeleteProgram(id);
-        engine_.reportError(fmt::format("Broken effect: {}: {}", features.effect ? features.effect->name : "none", complaint));
+        engine_.reportError(fmt::format("Broken effect: {}: {}",
+                                        features.effect ? features.effect->name : "none", complaint));
         return {};
     }
 
     glUseProgram(id);
     const auto uniform = [id](const std::string& name) { return glGetUniformLocation(id, name.c_str()); };
-    Program program{id, uniform("projection"), uniform("uTint"), uniform("params"), uniform("time"),
-                    uniform("size"), uniform("uFrame"), uniform("uLimits")};
+    Program program{id,
+                    uniform("projection"),
+                    uniform("uTint"),
+                    uniform("params"),
+                    uniform("time"),
+                    uniform("size"),
+                    uniform("uFrame"),
+                    uniform("uLimits")};
     for (size_t i = 0; i < features.cutoutIsMask.size(); ++i) {
         glUniform1i(uniform(fmt::format("uMask{}", i)), static_cast<GLint>(i + 1));
-        program.cutouts.push_back({uniform(fmt::format("uCutouts[{}]", i)), uniform(fmt::format("uWindows[{}]", i))});
+        program.cutouts.push_back(
+            {uniform(fmt::format("uCutouts[{}]", i)), uniform(fmt::format("uWindows[{}]", i))});
     }
     return program;
 }

@@ -45,7 +45,8 @@ void Recorder::paintMasked(const Node& node, const Mask& mask) {
     const Transform toPixels = at_.toPixels * Transform::of(mask.position, 0, mask.xScale, mask.yScale) *
                                mapping(picture->area(), Rect::anchored(mask.texture->size, {0.5, 0.5}));
     const Coverage::Rim rim = picture->coverage().rim;
-    const Rect beneath = isDrawable(toPixels) ? overlap(rounded(grown(toPixels * picture->area(), 1)), at_.scissor) : Rect{};
+    const Rect beneath =
+        isDrawable(toPixels) ? overlap(rounded(grown(toPixels * picture->area(), 1)), at_.scissor) : Rect{};
 
     // Beyond a rim of one value the mask need not be looked at.
     if (rim == Coverage::Rim::shows) {
@@ -79,8 +80,9 @@ void Recorder::paint(const Group& group) {
         if (!isUpright(at_.toPixels)) {
             const Size scales = scalesOf(at_.toPixels);
             const Size size{window.width() * scales.width, window.height() * scales.height};
-            addCutout({.fromPixels = mapping(window, Rect::anchored(size, {0.5, 0.5})) * at_.toPixels.inverse(),
-                       .window = size});
+            addCutout(
+                {.fromPixels = mapping(window, Rect::anchored(size, {0.5, 0.5})) * at_.toPixels.inverse(),
+                 .window = size});
             box = grown(box, 1);
         }
         at_.scissor = overlap(rounded(box), at_.scissor);
@@ -91,7 +93,9 @@ void Recorder::paint(const Group& group) {
 void Recorder::paint(const Snapshot& snapshot) {
     const Rect window = snapshot.localBounds().value_or(Rect{});
     if (isEmpty(window) || !at_.shows(window)) return;
-    const auto inPixels = [this](double units) { return std::clamp(std::round(units * pixelsPerUnit_), 1.0, largestLayer); };
+    const auto inPixels = [this](double units) {
+        return std::clamp(std::round(units * pixelsPerUnit_), 1.0, largestLayer);
+    };
     Layer& layer = layerOf(snapshot, {inPixels(window.width()), inPixels(window.height())});
     const Rect content = refresh(layer, snapshot), area = areaOf(layer.target.size());
     if (isEmpty(content)) return;
@@ -123,8 +127,8 @@ Rect Recorder::refresh(Layer& layer, const Snapshot& snapshot) {
 
     const Rect area = areaOf(layer.target.size());
     Batch batch(area, colors::clear);
-    const Placement outer =
-        std::exchange(at_, {.batch = &batch, .toPixels = mapping(*snapshot.localBounds(), area), .scissor = area});
+    const Placement outer = std::exchange(
+        at_, {.batch = &batch, .toPixels = mapping(*snapshot.localBounds(), area), .scissor = area});
     visitChildren(snapshot);
     at_ = outer;
     layerUpdates_.push_back({layer, snapshot.version(), std::move(batch)});

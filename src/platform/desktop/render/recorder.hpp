@@ -30,7 +30,10 @@ public:
     };
 
     Recorder(PictureCache& pictures, TextCache& texts, Layers& layers, double pixelsPerUnit)
-        : pictures_(pictures), layers_(layers), pixelsPerUnit_(pixelsPerUnit), brush_(pictures, texts, pixelsPerUnit) {}
+        : pictures_(pictures),
+          layers_(layers),
+          pixelsPerUnit_(pixelsPerUnit),
+          brush_(pictures, texts, pixelsPerUnit) {}
 
     /// `toPixels` starts from the coordinates of the node's parent.
     void record(const Node& node, const Transform& toPixels, Batch& batch);

@@ -33,7 +33,8 @@ void setBlending(Blending blending) {
 
 }  // namespace
 
-Renderer::Renderer(Engine& engine) : engine_(engine), pictures_(engine), texts_(engine.fonts), programs_(engine) {
+Renderer::Renderer(Engine& engine)
+    : engine_(engine), pictures_(engine), texts_(engine.fonts), programs_(engine) {
     configure(smooth_, GL_CLAMP_TO_EDGE);
     configure(repeating_, GL_REPEAT);
     glEnable(GL_SCISSOR_TEST);
@@ -42,7 +43,8 @@ Renderer::Renderer(Engine& engine) : engine_(engine), pictures_(engine), texts_(
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
     GLuint attribute = 0;
     for (const size_t offset : {offsetof(Vertex, x), offsetof(Vertex, color)}) {
-        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offset));
         glEnableVertexAttribArray(attribute++);
     }
 }
@@ -66,7 +68,8 @@ int Renderer::drawFrame(const Node& node, const Destination& destination) {
 
     const Rect area = areaOf(destination.viewport.size());
     const Transform stageToPixels = mapping(engine_.screen.actual, area);
-    const Transform toPixels = node.parent() ? stageToPixels * node.parent()->stageTransform() : stageToPixels;
+    const Transform toPixels =
+        node.parent() ? stageToPixels * node.parent()->stageTransform() : stageToPixels;
 
     // A recording that comes upon new pictures has only found out which to load, and is made again.
     while (true) {
@@ -90,7 +93,8 @@ int Renderer::drawFrame(const Node& node, const Destination& destination) {
 int Renderer::submit(const Batch& batch, const Destination& destination, const Rect& cleared) {
     const Rect& viewport = destination.viewport;
     const bool flips = destination.isBottomUp;
-    const Transform toViewport{1, 0, 0, flips ? -1.0 : 1.0, viewport.left, flips ? viewport.bottom : viewport.top};
+    const Transform toViewport{
+        1, 0, 0, flips ? -1.0 : 1.0, viewport.left, flips ? viewport.bottom : viewport.top};
     const Transform projection = mapping(viewport, {-1, -1, 1, 1}) * toViewport;
 
     glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);

@@ -15,7 +15,8 @@ double steppedZoom(double zoom) {
 
 }  // namespace
 
-const Picture* TextCache::find(const TextStyle& style, const Text::Line& line, double pixelsPerUnit, double zoom) {
+const Picture* TextCache::find(const TextStyle& style, const Text::Line& line, double pixelsPerUnit,
+                               double zoom) {
     const double scale = std::min(pixelsPerUnit * steppedZoom(zoom), widestLine / line.box.width());
     const int em = static_cast<int>(std::lround(std::clamp(style.size * scale, 1.0, largestEm)));
 
