@@ -1,0 +1,12 @@
+// Every scene of the game, by the name under which the others reach it.
+#pragma once
+
+namespace ashvolo {
+
+class App;
+
+inline constexpr const char* homeScene = "menu";
+
+void defineScenes(App& app);
+
+}  // namespace ashvolo

@@ -1,0 +1,63 @@
+#include "core/load_save.hpp"
+
+#include "core/common.hpp"
+#include "platform/json.hpp"
+
+namespace ashvolo::load_save {
+namespace {
+
+Json revive(const std::string& text) {
+    if (text == "true" || text == "false") return text == "true";
+    if (const auto number = parseNumber(text)) return *number;
+    return text;
+}
+
+/// Each answers whether the text was well formed.
+bool readPair(std::string_view pair, Json& table) {
+    const auto sides = common::split(pair, "<=>");
+    if (sides.size() != 2) return false;
+    if (!sides[1].empty()) table[sides[0]] = revive(sides[1]);
+    return true;
+}
+
+bool readRecord(const std::string& record, Json& table) {
+    const auto parts = common::split(record, ":");
+    if (parts.size() == 1) return readPair(record, table);
+    Json& inner = table[parts[0]];
+    if (!inner.is_object()) inner = Json::object();
+    return readPair(parts[1], inner);
+}
+
+}  // namespace
+
+bool Save(Engine& engine, const Json& table, const std::string& fileName) {
+    std::string text;
+    for (const auto& [key, value] : table.items()) {
+        if (value.is_structured()) {
+            for (const auto& [subKey, inner] : value.items())
+                text += fmt::format("{}:{}<=>{}~", key, subKey, toText(inner));
+        } else {
+            text += fmt::format("{}<=>{}~", key, toText(value));
+        }
+    }
+    return engine.files.write(fileName, text);
+}
+
+std::optional<Json> Load(Engine& engine, const std::string& fileName, Directory directory) {
+    const auto text = engine.files.read({fileName, directory});
+    if (!text) {
+        engine.print("No data to load yet.");
+        return std::nullopt;
+    }
+
+    const auto records = common::split(*text, "~");
+    Json table = Json::object();
+    for (size_t i = 0; i < records.size(); ++i) {
+        const bool isAtEitherEnd = i == 0 || i + 1 == records.size();
+        if (records[i].empty() && isAtEitherEnd) continue;
+        if (!readRecord(records[i], table)) return std::nullopt;
+    }
+    return table;
+}
+
+}  // namespace ashvolo::load_save
