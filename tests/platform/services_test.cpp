@@ -1,0 +1,105 @@
+// Files, JSON, the cipher and HTTP.
+#include <atomic>
+#include <thread>
+
+#include "platform/cipher.hpp"
+#include "platform/json.hpp"
+#include "support/loopback_server.hpp"
+#include "support/test_device.hpp"
+
+namespace ashvolo {
+namespace {
+
+TEST(Files, NoNameLeavesItsDirectory) {
+    TemporaryDirectory outer;
+    const Files files("", outer.path() + "/documents");
+    ASSERT_TRUE(files.makeDirectory("cache/"));
+    for (const std::string& name : {std::string("../escape"), std::string("cache/../../escape"), std::string("cache/"),
+                                    outer.path() + "/escape", std::string("a\0b", 3), std::string()})
+        EXPECT_FALSE(files.write(name, "x")) << name;
+    EXPECT_FALSE(outer.read("escape"));
+    EXPECT_TRUE(files.write("cache/inside", "x"));
+    EXPECT_EQ(files.read(document("cache/inside")), "x");
+}
+
+TEST(Json, HostileTextIsRefusedOrMadeHarmless) {
+    EXPECT_FALSE(parseJson(std::string(100'000, '[') + std::string(100'000, ']')));
+    EXPECT_FALSE(parseJson("[1e999]"));
+    EXPECT_TRUE(parseJson('"' + std::string(1000, '[') + '"'));
+    EXPECT_TRUE(parseJson(toJsonText(Json("\xff\xfe"))));
+    EXPECT_FALSE(asInteger(Json(1e300)));
+    EXPECT_FALSE(readNumber(Json("nan")));
+    EXPECT_TRUE(member(Json::array({1}), "key").is_null());
+}
+
+TEST(Cipher, MatchesTheStandardAndComesBack) {
+    EXPECT_EQ(cipher::base64Encode("fooba"), "Zm9vYmE=");
+    EXPECT_EQ(cipher::base64Decode("Zm9vYg=="), "foob");
+    EXPECT_FALSE(cipher::base64Decode("Zm9*"));
+    const std::string secret = cipher::encrypt("fire engine", "key");
+    EXPECT_EQ(cipher::base64Encode(secret), "zHBD5gK/vNM6xXwJ1bijXA==");  // As "openssl enc -aes-256-cbc" gives it.
+    EXPECT_EQ(cipher::decrypt(secret, "key"), "fire engine");
+}
+
+class Requests : public testing::Test {
+protected:
+    Response fetch(const std::string& path, const std::string& fileName) {
+        std::optional<Response> answer;
+        device.engine().stage.download("https://any.invalid" + path, fileName, [&](auto& got) { answer = got; });
+        device.wait(stepDuration);
+        return answer.value();
+    }
+
+    LoopbackServer server;
+    TestDevice device{{.server = server.url(), .requestPatience = 20s}};
+};
+
+TEST_F(Requests, OnlyAWholeGoodAnswerLeavesAFile) {
+    server.serve("/picture", {.body = "pixels", .contentType = "image/png"});
+    server.serve("/moved", {.status = 302, .location = "/picture"});
+    server.serve("/local", {.status = 302, .location = "file:///etc/passwd"});
+    server.serve("/cut", {.body = std::string(4000, 'x'), .isCutShort = true});
+
+    const Response moved = fetch("/moved?a=1", "good");
+    EXPECT_EQ(moved.header("content-type"), "image/png");
+    EXPECT_EQ(device.engine().files.read(document("good")), "pixels");
+    EXPECT_EQ(server.requests().front(), "/moved?a=1");
+
+    EXPECT_EQ(fetch("/absent", "bad").status, 404);
+    EXPECT_TRUE(fetch("/local", "bad").error);
+    EXPECT_TRUE(fetch("/cut", "bad").error);
+    EXPECT_TRUE(fetch("/picture", "../bad").error);
+    EXPECT_FALSE(device.engine().files.exists(document("bad")));
+}
+
+TEST(SlowRequests, DoNotHoldUpTheGameAndAreSilentOnceCancelled) {
+    LoopbackServer server;
+    std::atomic<bool> mayAnswer = false;
+    server.serve("/slow", [&](const LoopbackServer::Query&) {
+        mayAnswer.wait(false);
+        return LoopbackServer::Answer{"late"};
+    });
+    TestDevice device({.server = server.url(), .requestPatience = 0s});
+    const auto runUntil = [&](const auto& isDone) {
+        for (int i = 0; i < 20'000 && !isDone(); ++i) device.wait(stepDuration), std::this_thread::sleep_for(1ms);
+    };
+
+    Group& stage = device.engine().stage;
+    std::string heard;
+    auto orphan = stage.addGroup();
+    Request cancelled = stage.httpGet("http://a.invalid/slow", [&](auto&) { heard += "cancelled"; });
+    orphan->httpGet("http://a.invalid/slow", [&](auto&) { heard += "orphan"; });
+    stage.httpGet("http://a.invalid/slow", [&](const Response& response) { heard += response.body; });
+    runUntil([&] { return server.requests().size() == 3; });
+    cancelled.cancel();
+    orphan.remove();
+
+    mayAnswer = true;
+    mayAnswer.notify_all();
+    runUntil([&] { return !heard.empty(); });
+    device.wait(1s);
+    EXPECT_EQ(heard, "late");
+}
+
+}  // namespace
+}  // namespace ashvolo
