@@ -2,6 +2,7 @@
 // derives from it or keeps one as a member. A callback may therefore capture its owner freely.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
     Request download(const std::string& url, const std::string& fileName,
                      std::function<void(const Response&)> handler);
 
+    /// A place for at most one task under each name, for code that has no member to keep it in.
+    Task& named(const std::string& name) { return named_[name]; }
+
     void cancelTweens();
     void cancelTasks();
     /// Freezes or resumes this owner's timers and tweens.
@@ -61,6 +65,7 @@ protected:
 
 private:
     std::vector<std::shared_ptr<TaskState>> tasks_;
+    std::map<std::string, Task> named_;
     bool isRetired_ = false;
 };
 
