@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <utility>
 
 #include "platform/desktop/offscreen.hpp"
 #include "platform/display/painter.hpp"
@@ -115,10 +116,13 @@ VirtualDevice::~VirtualDevice() {
 }
 
 void VirtualDevice::wait(Duration duration) {
-    for (owed_ += duration; hasReached(owed_, stepDuration); owed_ -= stepDuration) {
+    Duration left = duration + std::exchange(owed_, {});
+    for (; hasReached(left, stepDuration); left -= stepDuration) {
         host_->sinceLaunch += stepDuration;
         engine_->step();
+        if (afterStep) afterStep();
     }
+    owed_ = left;
 }
 
 bool VirtualDevice::waitUntil(const std::function<bool()>& isDone, Duration limit) {

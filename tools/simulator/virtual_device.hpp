@@ -47,6 +47,8 @@ public:
     void wait(Duration duration);
     /// Steps until `isDone` holds, and answers whether it did within `limit`.
     bool waitUntil(const std::function<bool()>& isDone, Duration limit);
+    /// Runs after each step of a wait.
+    Callback afterStep;
     /// Moves the wall clock alone.
     void skip(std::chrono::seconds seconds);
 

@@ -1,0 +1,52 @@
+#include "players/players.hpp"
+
+namespace ashvolo::players {
+
+bool playScene(Driver& game) {
+    static const std::map<std::string, bool (*)(Driver&)> byScene{
+        // station
+
+        // house
+
+        // cat
+
+        // boat
+
+        // kitchen
+
+        // livingroom
+
+        // dispatcher
+    };
+    return byScene.at(game.scene())(game);
+}
+
+bool isMissionComplete(Driver& game) {
+    // Only the complete popup shows the coin counter on a darkened screen, the daily reward apart.
+    return game.scene() != "office" && game.findImage("interface/darken") && game.findImage("coin-pad");
+}
+
+bool collectReward(Driver& game) {
+    if (!game.waitUntil([&] { return game.findImage("tick-btn").has_value(); }, 5s)) return false;
+    game.wait(1s);
+    return tapImage(game, "tick-btn") && game.waitUntil([&] { return game.scene() == "office"; }, 3s);
+}
+
+bool tapImage(Driver& game, std::string_view namePart) {
+    const auto image = game.findImage(namePart);
+    if (image) game.tap(image->bounds.center());
+    return image.has_value();
+}
+
+bool playUntilDone(Driver& game, const std::function<void()>& turn, Duration limit) {
+    const std::string scene = game.scene();
+    const Duration deadline = game.engine().now() + limit;
+    while (game.scene() == scene && !isMissionComplete(game)) {
+        if (game.engine().now() > deadline) return false;
+        turn();
+        game.wait(stepDuration);
+    }
+    return true;
+}
+
+}  // namespace ashvolo::players
