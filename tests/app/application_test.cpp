@@ -1,0 +1,127 @@
+#include "simulator/recording_host.hpp"
+#include "support/test_game.hpp"
+
+namespace ashvolo {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+Json savedRecord(const TemporaryDirectory& documents) {
+    return parseJson(documents.read("session.dat").value_or("")).value_or(Json());
+}
+
+TEST(StartUp, FirstRunWritesANewRecordAndOpensTheHomeScreenToMusic) {
+    const TemporaryDirectory documents;
+    TestGame game({.documents = documents.path()}, {.store = "windows"});
+    game.wait(480ms);
+    EXPECT_EQ(game.application().app(), nullptr);
+    game.wait(20ms);
+    EXPECT_EQ(game.scene(), "menu");
+
+    EXPECT_EQ(savedRecord(documents), Json::parse(R"({"music": true, "sound": true, "coins": 5,
+        "solvedMinigames": 0, "gender": "boy", "boySuit": "boy-basic", "boyHelmet": "basic",
+        "girlSuit": "girl-basic", "girlHelmet": "basic", "first_run": 1773144000, "notifications": true})"));
+    EXPECT_FALSE(documents.read("session.dat.bad"));
+
+    const Json music = game.host().eventsOfKind("sound").at(0);
+    EXPECT_EQ(music["file"], "sfx/bg_music.mp3");
+    EXPECT_EQ(music["volume"], 0.2);
+    EXPECT_EQ(music["loops"], forever);
+    EXPECT_THAT(game.host().console, ElementsAre("Xxxxxxxxxxxxx Ashvolo 1.27.w - 1.0 xxxxxxxxxxxxxX"));
+}
+
+TEST(StartUp, DebugBuildsDumpTheRecordAndLog) {
+    TestGame game({}, {.store = "sorvanti", .debug = true});
+    game.start();
+    EXPECT_THAT(game.host().console, Contains("[coins] => 5"));
+    EXPECT_THAT(game.host().console, Contains("LIB_SYSTEM_UI (1773144000): min_android_api: 19"));
+}
+
+TEST(StartUp, RefusesAnUnknownStoreOrSetting) {
+    EXPECT_THROW(TestGame({}, {.store = "bazaar"}), std::invalid_argument);
+    EXPECT_THROW(TestGame({}, {.overrides = {{"showAdz", "true"}}}), std::invalid_argument);
+}
+
+TEST(StartUp, APremiumBuildNeverShowsAds) {
+    TestGame game({}, {.store = "play", .overrides = {{"premium_version", "true"}}});
+    EXPECT_FALSE(game.app().tolvik_settings.showAds);
+    EXPECT_TRUE(game.host().eventsOfKind("analytics").empty());
+}
+
+struct StoreCase {
+    const char* store;
+    bool hasAds, hasRemoteConfig, hasNotifications, followsLanguage;
+};
+
+class StoreBuild : public testing::TestWithParam<StoreCase> {};
+
+TEST_P(StoreBuild, RunsItsOwnServices) {
+    const StoreCase& build = GetParam();
+    TestGame game({.locale = "de_DE"}, {.store = build.store});
+    const App& app = game.app();
+    const RecordingHost& host = game.host();
+    const auto isForRemoteConfig = [](const Json& request) {
+        return toText(request["url"]).find("/c/tolvik_rc.php") != std::string::npos;
+    };
+
+    EXPECT_EQ(game.scene(), "menu");
+    EXPECT_EQ(app.tolvik_settings.showAds, build.hasAds);
+    EXPECT_EQ(app.tolvik_settings.ads_provider_mode.has_value(), build.hasAds);
+    EXPECT_EQ(!host.eventsOfKind("analytics").empty(), build.hasAds);
+    EXPECT_EQ(std::ranges::any_of(host.eventsOfKind("request"), isForRemoteConfig), build.hasRemoteConfig);
+    EXPECT_EQ(host.eventsOfKind("notification").size(), build.hasNotifications ? 10 : 0);
+    EXPECT_EQ(app.curr_lang, build.followsLanguage ? &language_ger : nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, StoreBuild,
+                         testing::Values(StoreCase{"sorvanti", false, false, true, true},
+                                         StoreCase{"play", true, true, true, false},
+                                         StoreCase{"itunes", true, true, true, false},
+                                         StoreCase{"amazon", false, true, true, false},
+                                         StoreCase{"huawei", false, true, true, false},
+                                         StoreCase{"windows", false, true, false, false}),
+                         [](const auto& info) { return info.param.store; });
+
+TEST(DamagedSave, ThatIsNoRecordIsSetAsideForANewOne) {
+    for (const std::string& text :
+         {std::string(), std::string(R"({"coins": 12, "mu)"), std::string("[12]"), std::string("null"),
+          std::string("\xff\xfe"), std::string(100'000, '[')}) {
+        SCOPED_TRACE(text.substr(0, 20));
+        const TemporaryDirectory documents;
+        documents.write("session.dat", text);
+        TestGame game({.documents = documents.path()});
+        game.start();
+        EXPECT_EQ(game.scene(), "menu");
+        EXPECT_EQ(documents.read("session.dat.bad"), text);
+        EXPECT_EQ(savedRecord(documents)["coins"], 5);
+    }
+}
+
+TEST(DamagedSave, KeepsWhatIsReadable) {
+    const std::pair<const char*, const char*> cases[]{
+        {"{}", "{}"},
+        {R"({"coins": 12})", R"({"coins": 12})"},
+        {R"({"coins": "many", "solvedMinigames": 4})", R"({"coins": 0, "solvedMinigames": 4})"},
+        {R"({"coins": 1e300, "music": 1, "gender": "cat", "boySuit": [], "first_run": "x"})",
+         R"({"coins": 2000000000})"},
+        {R"({"unlockedItems": ["l1-red-boy", 7, null]})", R"({"unlockedItems": ["l1-red-boy"]})"},
+        {R"({"pets": {"cat": [1, 2]}, "gender": "girl"})", R"({"pets": {"cat": [1, 2]}, "gender": "girl"})"},
+    };
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(before);
+        const TemporaryDirectory documents;
+        documents.write("session.dat", before);
+        TestGame game({.documents = documents.path()});
+        game.start();
+        EXPECT_EQ(game.scene(), "menu");
+
+        Json expected = Json::parse(after);
+        expected["language_index"] = 1;
+        EXPECT_EQ(savedRecord(documents), expected);
+        EXPECT_FALSE(documents.read("session.dat.bad"));
+    }
+}
+
+}  // namespace
+}  // namespace ashvolo
