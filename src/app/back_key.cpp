@@ -1,6 +1,7 @@
 #include "app/back_key.hpp"
 
 #include "app/scene_list.hpp"
+#include "toolkit/screen_hooks.hpp"
 
 namespace ashvolo {
 namespace {
@@ -38,7 +39,7 @@ void BackKey::goBack() {
         std::exchange(app_.dialog, {})->hide();
     } else if (scene && scene->handlesBackButton()) {
         engine.print("BACK BUTTON scene ");
-        app_.utils.logEvent(engine.scenes.currentName(), "buttonPress", "hardwareBack");
+        commonUI::logEvent(app_, engine.scenes.currentName(), "buttonPress", "hardwareBack");
         scene->onBackButtonPressed();
     } else if (engine.scenes.currentName() != homeScene) {
         engine.scenes.gotoScene(homeScene, app_.nextSceneEffect());
