@@ -7,6 +7,7 @@
 #include "core/lib_remote_config.hpp"
 #include "core/reference_points.hpp"
 #include "platform/json.hpp"
+#include "toolkit/fill_effects.hpp"
 
 namespace ashvolo {
 namespace {
@@ -57,6 +58,7 @@ void Application::start() {
     app.suffix = images.suffix;
     app.sizeMultiply = images.sizeMultiply;
     app.sounds.sounds_def.merge(gameSounds());
+    fill_effects::define(engine.effects);
 
     // `showAds` is final before anything that depends on it starts.
     if (settings_.premium_version) settings_.showAds = false;

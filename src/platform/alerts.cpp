@@ -58,7 +58,8 @@ void Alerts::present() {
     const int count = static_cast<int>(alert.buttons.size());
     const double pitch = (boxWidth - 2 * margin + gap) / std::max(count, 1);
     for (int i = 0; i < count; ++i) {
-        const ButtonStyle style{.size = {pitch - gap, buttonHeight}, .label = alert.buttons[i], .fontSize = 13};
+        const ButtonStyle style{
+            .size = {pitch - gap, buttonHeight}, .label = alert.buttons[i], .fontSize = 13};
         const auto button = box->add<Button>(style, [this, i] { answer(i + 1); });
         button->moveTo({(i - (count - 1) / 2.0) * pitch, y + buttonHeight / 2});
     }

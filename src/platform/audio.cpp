@@ -42,7 +42,8 @@ std::optional<int> Audio::play(const Sound& sound, const PlayOptions& options) {
     engine_.host.noteSound(sound.name, volume, options.loops);
     sendVolume(number);
     if (SoundOutput* output = engine_.host.soundOutput()) {
-        if (!output->play(number, sound.path, options.loops)) engine_.reportError("Broken sound: " + sound.name);
+        if (!output->play(number, sound.path, options.loops))
+            engine_.reportError("Broken sound: " + sound.name);
         if (isSuspended_) output->setPaused(number, true);
     }
     return number;

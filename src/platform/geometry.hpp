@@ -99,8 +99,12 @@ struct Transform {
     /// `inner` first, then this.
     constexpr Transform operator*(const Transform& inner) const {
         const Point origin = *this * Point{inner.tx, inner.ty};
-        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
-                b * inner.c + d * inner.d, origin.x,                  origin.y};
+        return {a * inner.a + c * inner.b,
+                b * inner.a + d * inner.b,
+                a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d,
+                origin.x,
+                origin.y};
     }
 
     /// The upright box around the transformed rectangle.

@@ -17,8 +17,7 @@ public:
     Handle(T& node) : node_(&node), life_(node.life()) {}
 
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Handle(const Handle<U>& other)
+    requires std::convertible_to<U*, T*> Handle(const Handle<U>& other)
         : node_(other.isReachable() ? other.node_ : nullptr), life_(other.life_) {}
 
     /// True until the node is removed.

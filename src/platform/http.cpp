@@ -23,7 +23,8 @@ std::string withServer(const std::string& url, const std::string& server) {
     const size_t schemeEnd = url.find("://");
     if (server.empty() || schemeEnd == url.npos) return url;
     const size_t hostEnd = url.find_first_of("/?#", schemeEnd + 3);
-    return server.substr(0, server.find_last_not_of('/') + 1) + (hostEnd == url.npos ? "" : url.substr(hostEnd));
+    return server.substr(0, server.find_last_not_of('/') + 1) +
+           (hostEnd == url.npos ? "" : url.substr(hostEnd));
 }
 
 }  // namespace
@@ -117,7 +118,8 @@ struct Http::Transfers {
     std::vector<std::shared_ptr<Transfer>> list;
 };
 
-Http::Http(NetworkOptions options) : options_(std::move(options)), transfers_(std::make_unique<Transfers>()) {}
+Http::Http(NetworkOptions options)
+    : options_(std::move(options)), transfers_(std::make_unique<Transfers>()) {}
 
 Http::~Http() = default;
 

@@ -143,7 +143,8 @@ void Physics::step() {
 }
 
 void Physics::forgetContactsOf(const Node& node) {
-    std::erase_if(world_->contacts, [&](const auto& contact) { return contact.a == &node || contact.b == &node; });
+    std::erase_if(world_->contacts,
+                  [&](const auto& contact) { return contact.a == &node || contact.b == &node; });
 }
 
 int Physics::bodyCount() const {

@@ -35,7 +35,8 @@ std::optional<Duration> mp3Length(std::string_view bytes) {
 
     size_t at = 0;
     if (bytes.starts_with("ID3"))
-        at = 10 + (byteAt(bytes, 6) << 21 | byteAt(bytes, 7) << 14 | byteAt(bytes, 8) << 7 | byteAt(bytes, 9));
+        at =
+            10 + (byteAt(bytes, 6) << 21 | byteAt(bytes, 7) << 14 | byteAt(bytes, 8) << 7 | byteAt(bytes, 9));
 
     Seconds length{};
     while (byteAt(bytes, at) == 0xff && (byteAt(bytes, at + 1) & 0xfe) == 0xfa) {

@@ -37,7 +37,8 @@ public:
 
 private:
     void follow(const Touch& touch) {
-        const bool isInside = object_.localBounds().value_or(Rect{}).contains(object_.toLocal(touch.position));
+        const bool isInside =
+            object_.localBounds().value_or(Rect{}).contains(object_.toLocal(touch.position));
         if (isInside == isInside_) return;
         if (!isInside) common::print(app_, "Touch is outside bounds:");
         setInside(isInside);
@@ -45,7 +46,8 @@ private:
 
     void setInside(bool isInside) {
         isInside_ = isInside;
-        object_.tween({.scale = feel_.original_scale * (isInside ? pressedScale : 1)}, 200ms, easing::outQuad);
+        object_.tween({.scale = feel_.original_scale * (isInside ? pressedScale : 1)}, 200ms,
+                      easing::outQuad);
         if (auto* drawable = dynamic_cast<Drawable*>(&object_))
             drawable->color = isInside ? pressedTint : colors::white;
     }
@@ -128,7 +130,8 @@ TextButton::TextButton(App& app, const std::string& text, Callback callback, boo
 
     y = 40;
     setScale(isFullSize ? 1 : 0.65);
-    if (callback) commonUI::addButtonReleaseEvents(app, *this, std::move(callback), {.original_scale = xScale});
+    if (callback)
+        commonUI::addButtonReleaseEvents(app, *this, std::move(callback), {.original_scale = xScale});
 }
 
 Handle<PopButton> commonUI::homeButton(App& app, Group& parent, Callback callback) {

@@ -6,7 +6,8 @@ void define(Effects& effects) {
     effects.define({
         .name = fireshader,
         .isTimeDependent = true,
-        .parameters = {{"amount", 0.25}, {"intensity", 1, 0, 100}, {"speed", 1, 0, 100}, {"offset", 0, 0, 100}},
+        .parameters =
+            {{"amount", 0.25}, {"intensity", 1, 0, 100}, {"speed", 1, 0, 100}, {"offset", 0, 0, 100}},
         .kernel = R"(
             vec4 kernel(vec2 uv) {
                 float phase = (time + params.w) * params.z;
@@ -17,7 +18,8 @@ void define(Effects& effects) {
     });
     effects.define({
         .name = outlineshader,
-        .parameters = {{"amount", 0.05}, {"textureCenterX", 0.5}, {"textureCenterY", 0.5}, {"textureAspect", 1}},
+        .parameters =
+            {{"amount", 0.05}, {"textureCenterX", 0.5}, {"textureCenterY", 0.5}, {"textureAspect", 1}},
         .kernel = R"(
             vec4 kernel(vec2 uv) {
                 vec4 own = texel(uv);

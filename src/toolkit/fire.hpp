@@ -1,4 +1,5 @@
-// A fire: two wavering flames, a pulsing glow of smoke and rising puffs. Its origin is the foot of the flames.
+// A fire: two wavering flames, a pulsing glow of smoke and rising puffs. Its origin is the foot of the
+// flames.
 #pragma once
 
 #include "platform/display/emitter.hpp"

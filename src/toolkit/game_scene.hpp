@@ -23,7 +23,10 @@ struct SceneTraits {
 
     /// A rescue mission: back to the hub, with the music lowered and no sound left behind.
     static SceneTraits mission(std::optional<std::string> screen) {
-        return {.screen = std::move(screen), .backTo = "office", .music = Music::lowUntilCovered, .stopsSounds = true};
+        return {.screen = std::move(screen),
+                .backTo = "office",
+                .music = Music::lowUntilCovered,
+                .stopsSounds = true};
     }
 };
 

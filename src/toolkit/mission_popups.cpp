@@ -14,7 +14,8 @@ constexpr Duration fadeInTime = 400ms, shortestCelebration = 4000ms, shrugTime =
 
 }  // namespace
 
-MissionPopup::MissionPopup(App& app, Callback onEnd) : Group(app.engine), app_(app), onEnd_(std::move(onEnd)) {
+MissionPopup::MissionPopup(App& app, Callback onEnd)
+    : Group(app.engine), app_(app), onEnd_(std::move(onEnd)) {
     isVisible = false;
 }
 

@@ -94,7 +94,8 @@ void Object::pauseParts(Group& group, bool flag) {
             continue;
         }
         part.setTimersAndTweensPaused(flag);
-        if (auto* sprite = dynamic_cast<Sprite*>(&part); sprite && !playsOn) flag ? sprite->pause() : sprite->play();
+        if (auto* sprite = dynamic_cast<Sprite*>(&part); sprite && !playsOn)
+            flag ? sprite->pause() : sprite->play();
         if (Group* inner = part.asGroup()) pauseParts(*inner, flag);
     }
 }

@@ -13,7 +13,8 @@ OutlinedImage::OutlinedImage(Engine& engine, const std::string& path, double pre
     const auto image = addImage(path);
     // The polygon is shown at half its size, so its points lie twice as far out.
     auto points = engine.textures.traceOutline(path, precision);
-    for (Point& point : points) point = (point - Point{image->width(), image->height()} * 0.5) * (1 / outlineScale);
+    for (Point& point : points)
+        point = (point - Point{image->width(), image->height()} * 0.5) * (1 / outlineScale);
 
     outline_ = addPolygon(std::move(points), colors::clear);
     outline_->strokeTexture = engine.textures.load("images/stroke-white.png");

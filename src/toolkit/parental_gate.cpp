@@ -65,13 +65,17 @@ private:
     void addQuestion() {
         questionText_ = addText(fmt::format("{} + {} = ", question_.a, question_.b),
                                 {fonts::systemBold, 25, questionColor}, {-17, -53});
-        answerText_ = addText("", {fonts::systemBold, 25, answerColor}, {-17 + questionText_->width() / 2, -53});
+        answerText_ =
+            addText("", {fonts::systemBold, 25, answerColor}, {-17 + questionText_->width() / 2, -53});
         answerText_->anchor.x = 0;
     }
 
     void addKeypad() {
-        const auto place = [](int column, int row) { return Point{(column - 1) * keySize.width, row * keySize.height - 15}; };
-        for (int digit = 1; digit <= 9; ++digit) addKey(std::to_string(digit), place((digit - 1) % 3, (digit - 1) / 3));
+        const auto place = [](int column, int row) {
+            return Point{(column - 1) * keySize.width, row * keySize.height - 15};
+        };
+        for (int digit = 1; digit <= 9; ++digit)
+            addKey(std::to_string(digit), place((digit - 1) % 3, (digit - 1) / 3));
         addKey("0", place(1, 3));
         addKey("back", place(2, 3));
     }
@@ -157,7 +161,8 @@ private:
 }  // namespace
 
 Handle<Group> new_dialog(App& app, Owner& owner, Callbacks callbacks) {
-    if (app.tolvik_settings.parental_gate) return app.engine.stage.add<Gate>(app, owner, std::move(callbacks));
+    if (app.tolvik_settings.parental_gate)
+        return app.engine.stage.add<Gate>(app, owner, std::move(callbacks));
     if (callbacks.success_callback) callbacks.success_callback();
     return {};
 }

@@ -39,8 +39,10 @@ int spawnLeafParticles(const std::string& image, Group& parent, Point at, Size s
     const auto fall = [&](Image& leaf, int) {
         leaf.setScale(random.real(0.5, 1));
         const Point toss = at + Point{random.integer(-30, 30), random.integer(-30, -20)};
-        const TweenTarget landing{
-            .x = std::lerp(toss.x, leaf.x, 0.2), .y = toss.y + 50, .rotation = random.integer(0, 360), .alpha = 0};
+        const TweenTarget landing{.x = std::lerp(toss.x, leaf.x, 0.2),
+                                  .y = toss.y + 50,
+                                  .rotation = random.integer(0, 360),
+                                  .alpha = 0};
         return leaf.tween(landing, between(random, 1200, 2000), easing::inSine);
     };
     return burst(*parent.addGroup(), common::imagePath(image), size, at, random.integer(4, 7), fall);
@@ -90,7 +92,8 @@ void spawnStarShower(Group& parent) {
         star->setScale(random.integer(50, 100) / 100.0);
 
         const Duration delay = between(random, 100, 5000), time = between(random, 2500, 5000);
-        const TweenTarget top{.x = star->x + random.integer(-200, 200), .y = -random.integer(80, 100), .alpha = 1};
+        const TweenTarget top{
+            .x = star->x + random.integer(-200, 200), .y = -random.integer(80, 100), .alpha = 1};
         star->tween(top, time, easing::inOutSine).delay(delay).then([star] {
             star->tween({.alpha = 0.7}, 3000ms, easing::continuousLoop).repeat(forever);
         });

@@ -28,7 +28,8 @@ std::vector<std::string> tokensOf(std::string_view attributes) {
 
 std::string parameterName(const std::string& tag, std::string key) {
     if (key == "value") return tag;
-    if (key != "x" && key != "y") key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+    if (key != "x" && key != "y")
+        key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
     return tag + key;
 }
 
@@ -52,7 +53,8 @@ EmitterParameters toParameters(const Table& table) {
     };
     const auto point = [&](const std::string& name) { return Point{number(name + "x"), number(name + "y")}; };
     const auto color = [&](const std::string& name) {
-        return Color{number(name + "Red"), number(name + "Green"), number(name + "Blue"), number(name + "Alpha")};
+        return Color{number(name + "Red"), number(name + "Green"), number(name + "Blue"),
+                     number(name + "Alpha")};
     };
 
     using Type = EmitterParameters::Type;
@@ -103,7 +105,8 @@ Table parse(std::string_view text) {
         const size_t nameStart = ++open, close = text.find('>', open);
         while (open < text.size() && (isAlphanumeric(text[open]) || text[open] == ':')) ++open;
         if (open == nameStart || close == text.npos) continue;
-        readTag(std::string(text.substr(nameStart, open - nameStart)), text.substr(open, close - open), table);
+        readTag(std::string(text.substr(nameStart, open - nameStart)), text.substr(open, close - open),
+                table);
         open = close;
     }
 

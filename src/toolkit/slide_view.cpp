@@ -18,7 +18,8 @@ SlidePage::SlidePage(App& app, const WardrobeItem& item, Size size,
     : Group(app.engine), item(item) {
     common::fitImage(*addImage(common::imagePath(item.image)), size.width, size.height, true);
 
-    priceButton_ = add<TextButton>(app, std::to_string(item.price), [this, onPricePressed] { onPricePressed(*this); });
+    priceButton_ =
+        add<TextButton>(app, std::to_string(item.price), [this, onPricePressed] { onPricePressed(*this); });
     Text& price = *priceButton_->label;
     price.x += 11;
     priceButton_->addImage("images/interface/coin.png", {20, 20}, {-price.width() / 2 - 2, 0});

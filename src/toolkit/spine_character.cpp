@@ -120,7 +120,8 @@ std::shared_ptr<const Skin> SpineCharacter::composeSkin(std::string name) const 
         if (!source) source = firstNamed(everyday);
         if (!source) return;
         for (const auto& entry : source->attachments)
-            if (belongsToHelmet(data.slots[entry.first.first].name) == isHelmet) outfit.attachments.insert(entry);
+            if (belongsToHelmet(data.slots[entry.first.first].name) == isHelmet)
+                outfit.attachments.insert(entry);
     };
     const std::string helmets = fmt::format("helmet-{}-", nameOf(gender_));
     take(false, "suit-" + suit_ + "-", "suit-" + basicSuit() + "-");

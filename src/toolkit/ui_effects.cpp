@@ -35,7 +35,8 @@ void run(Node& object, std::shared_ptr<const Chain> chain, size_t step = 0) {
         if (step + 1 < steps.times.size()) {
             // The next step starts first, so that the callback can stop or replace the effect.
             run(object, chain, step + 1);
-            if (step < steps.step_callbacks.size() && steps.step_callbacks[step]) steps.step_callbacks[step]();
+            if (step < steps.step_callbacks.size() && steps.step_callbacks[step])
+                steps.step_callbacks[step]();
         } else if (steps.loop) {
             run(object, chain);
         } else {
@@ -81,16 +82,18 @@ void bouncexy(App& app, Node& object, const BounceXY& params) {
     if (params.action == Action::stop) return stop(object, params.steps.name, params.steps.callback);
 
     const size_t count = params.steps.times.size();
-    if (!isSound(app, {{count == 0, "Times table not provided!"},
-                       {params.offsets_x.empty(), "Offsets x table not provided!"},
-                       {params.offsets_y.empty(), "Offsets y table not provided!"},
-                       {params.offsets_x.size() != count, "Lenghts of times and x offsets tables must match!"},
-                       {params.offsets_y.size() != count, "Lenghts of times and y offsets tables must match!"}}))
+    if (!isSound(app,
+                 {{count == 0, "Times table not provided!"},
+                  {params.offsets_x.empty(), "Offsets x table not provided!"},
+                  {params.offsets_y.empty(), "Offsets y table not provided!"},
+                  {params.offsets_x.size() != count, "Lenghts of times and x offsets tables must match!"},
+                  {params.offsets_y.size() != count, "Lenghts of times and y offsets tables must match!"}}))
         return;
 
     run(object, {params.steps, [params, &object](size_t step) {
                      const Point from = params.fixed ? Point{} : object.position();
-                     return TweenTarget{.x = from.x + params.offsets_x[step], .y = from.y + params.offsets_y[step]};
+                     return TweenTarget{.x = from.x + params.offsets_x[step],
+                                        .y = from.y + params.offsets_y[step]};
                  }});
 }
 
@@ -102,7 +105,8 @@ void bounce_alpha(App& app, Node& object, const BounceAlpha& params) {
                        {params.values.size() != params.steps.times.size(), lengthsDiffer}}))
         return;
 
-    run(object, {params.steps, [values = params.values](size_t step) { return TweenTarget{.alpha = values[step]}; }});
+    run(object,
+        {params.steps, [values = params.values](size_t step) { return TweenTarget{.alpha = values[step]}; }});
 }
 
 ShakeEffect::ShakeEffect(Node& object, Shake params)

@@ -23,7 +23,9 @@ TEST_F(Clock, TweensStartFromWhereTheirDelayEndsAndTheLaterOneWins) {
 TEST_F(Clock, RepeatsDoNotDriftAndPausingStopsTheirTime) {
     int ticks = 0, rounds = 0;
     node->every(110ms, [&] { ++ticks; });
-    node->tween({.scale = 2}, 110ms, easing::continuousLoop).repeat(100, [&] { ++rounds; }).then([&] { ++rounds; });
+    node->tween({.scale = 2}, 110ms, easing::continuousLoop).repeat(100, [&] { ++rounds; }).then([&] {
+        ++rounds;
+    });
     device.wait(5s);
     node->setTimersAndTweensPaused(true);
     device.wait(3s);

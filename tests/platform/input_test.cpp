@@ -49,7 +49,8 @@ TEST_F(Touching, FocusHoldsOneFingerAndASuspendCancelsIt) {
     listen(*stage.addRect({480, 320}, Screen::center), "floor");
     const auto toy = stage.addRect({20, 20}, {50, 50});
     std::vector<Phase> phases;
-    toy->onTouch([&](const Touch& touch) { return toy->takeFocus(touch), phases.push_back(touch.phase), true; });
+    toy->onTouch(
+        [&](const Touch& touch) { return toy->takeFocus(touch), phases.push_back(touch.phase), true; });
 
     device.down({50, 50}, 1);
     device.move({300, 200}, 1);
@@ -65,7 +66,8 @@ TEST_F(Touching, AnAlertTakesAllInputUntilItIsAnswered) {
     stage.onKey([this](const KeyEvent& key) { return heard += nameOf(key.phase), true; });
     std::vector<std::optional<int>> answers;
     for (int i = 0; i < 2; ++i)
-        device.engine().alerts.show(stage, {"Title", "Well?", {"Yes", "No"}}, [&](auto button) { answers.push_back(button); });
+        device.engine().alerts.show(stage, {"Title", "Well?", {"Yes", "No"}},
+                                    [&](auto button) { answers.push_back(button); });
 
     device.tap({10, 10});
     device.key("a");

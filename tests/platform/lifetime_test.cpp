@@ -12,7 +12,8 @@ class Dancer : public Group {
 public:
     Dancer(Engine& engine, Callback onStep)
         : Group(engine),
-          state_(*add<Skeleton>(std::make_shared<SkeletonData>(parseSkeleton(rig, 1)), Skeleton::ImageLookup{})) {
+          state_(*add<Skeleton>(std::make_shared<SkeletonData>(parseSkeleton(rig, 1)),
+                                Skeleton::ImageLookup{})) {
         state_.onEvent = [onStep](const std::string&) { onStep(); };
         state_.setAnimation("dance", true);
         onFrame([this] { state_.advance(stepSeconds); });
@@ -73,8 +74,8 @@ TEST_P(Removal, FromInsideACallbackIsFinalAndLeavesNothingBehind) {
 
 INSTANTIATE_TEST_SUITE_P(All, Removal,
                          testing::Combine(testing::Values(Source::touch, Source::tween, Source::timer,
-                                                          Source::frame, Source::contact, Source::preCollision,
-                                                          Source::animationEvent),
+                                                          Source::frame, Source::contact,
+                                                          Source::preCollision, Source::animationEvent),
                                           testing::Values(Victim::self, Victim::parent, Victim::scene)));
 
 TEST(Lifetime, UsingAFreedNodeIsReportedAndTheGamePlaysOn) {
@@ -97,7 +98,8 @@ TEST(Lifetime, MissingAndBrokenAssetsAreReportedOnceByName) {
 
     for (const std::string name : {"bad", "absent"}) {
         std::vector<std::string> errors;
-        TestDevice device({.resources = resources.path(), .onError = [&](auto& error) { errors.push_back(error); }});
+        TestDevice device(
+            {.resources = resources.path(), .onError = [&](auto& error) { errors.push_back(error); }});
         Engine& engine = device.engine();
         for (int i = 0; i < 2; ++i) {
             engine.stage.addImage(name + ".png", {10, 10});

@@ -12,7 +12,8 @@ protected:
     }
 
     void listen(Node& node) {
-        node.onCollision([this](const Collision& hit) { heard += hit.phase == ContactPhase::began ? '+' : '-'; });
+        node.onCollision(
+            [this](const Collision& hit) { heard += hit.phase == ContactPhase::began ? '+' : '-'; });
     }
 
     TestDevice device;
@@ -54,7 +55,8 @@ TEST_F(Bodies, ImpulsesAreInSiAndVelocitiesInStageUnits) {
 TEST_F(Bodies, APreCollisionCanLetABodyFallThrough) {
     device.engine().physics.setGravity({0, 9});
     const auto floor = add({0, 100}, {.type = BodyType::fixed, .shape = BoxShape{{400, 20}}});
-    const auto solid = add({-50, 0}, {.shape = CircleShape{10}}), ghost = add({50, 0}, {.shape = CircleShape{10}});
+    const auto solid = add({-50, 0}, {.shape = CircleShape{10}}),
+               ghost = add({50, 0}, {.shape = CircleShape{10}});
     floor->onPreCollision([&](Node& other) { return &other != ghost.get(); });
     device.wait(2s);
     EXPECT_NEAR(solid->y, 80, 1);
@@ -64,7 +66,8 @@ TEST_F(Bodies, APreCollisionCanLetABodyFallThrough) {
 TEST_F(Bodies, AWeldedSensorFollowsABodyThatIsMovedByPosition) {
     device.engine().physics.setGravity({0, 9});
     const auto cart = add({100, 300}, {.type = BodyType::kinematic, .shape = BoxShape{{100, 30}}});
-    const auto pole = add({100, 300}, {.shape = BoxShape{{40, 640}, {0, -160}}, .isSensor = true, .isFixedRotation = true});
+    const auto pole =
+        add({100, 300}, {.shape = BoxShape{{40, 640}, {0, -160}}, .isSensor = true, .isFixedRotation = true});
     cart->body().weldTo(pole->body(), cart->position());
     cart->tween({.x = 300}, 1s);
     device.wait(1100ms);

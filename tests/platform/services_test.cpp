@@ -14,8 +14,9 @@ TEST(Files, NoNameLeavesItsDirectory) {
     TemporaryDirectory outer;
     const Files files("", outer.path() + "/documents");
     ASSERT_TRUE(files.makeDirectory("cache/"));
-    for (const std::string& name : {std::string("../escape"), std::string("cache/../../escape"), std::string("cache/"),
-                                    outer.path() + "/escape", std::string("a\0b", 3), std::string()})
+    for (const std::string& name :
+         {std::string("../escape"), std::string("cache/../../escape"), std::string("cache/"),
+          outer.path() + "/escape", std::string("a\0b", 3), std::string()})
         EXPECT_FALSE(files.write(name, "x")) << name;
     EXPECT_FALSE(outer.read("escape"));
     EXPECT_TRUE(files.write("cache/inside", "x"));
@@ -37,7 +38,8 @@ TEST(Cipher, MatchesTheStandardAndComesBack) {
     EXPECT_EQ(cipher::base64Decode("Zm9vYg=="), "foob");
     EXPECT_FALSE(cipher::base64Decode("Zm9*"));
     const std::string secret = cipher::encrypt("fire engine", "key");
-    EXPECT_EQ(cipher::base64Encode(secret), "zHBD5gK/vNM6xXwJ1bijXA==");  // As "openssl enc -aes-256-cbc" gives it.
+    EXPECT_EQ(cipher::base64Encode(secret),
+              "zHBD5gK/vNM6xXwJ1bijXA==");  // As "openssl enc -aes-256-cbc" gives it.
     EXPECT_EQ(cipher::decrypt(secret, "key"), "fire engine");
 }
 
@@ -45,7 +47,8 @@ class Requests : public testing::Test {
 protected:
     Response fetch(const std::string& path, const std::string& fileName) {
         std::optional<Response> answer;
-        device.engine().stage.download("https://any.invalid" + path, fileName, [&](auto& got) { answer = got; });
+        device.engine().stage.download("https://any.invalid" + path, fileName,
+                                       [&](auto& got) { answer = got; });
         device.wait(stepDuration);
         return answer.value();
     }
@@ -81,7 +84,8 @@ TEST(SlowRequests, DoNotHoldUpTheGameAndAreSilentOnceCancelled) {
     });
     TestDevice device({.server = server.url(), .requestPatience = 0s});
     const auto runUntil = [&](const auto& isDone) {
-        for (int i = 0; i < 20'000 && !isDone(); ++i) device.wait(stepDuration), std::this_thread::sleep_for(1ms);
+        for (int i = 0; i < 20'000 && !isDone(); ++i)
+            device.wait(stepDuration), std::this_thread::sleep_for(1ms);
     };
 
     Group& stage = device.engine().stage;

@@ -90,12 +90,15 @@ TEST(SkeletonReader, RefusesByNameWhatItDoesNotSupport) {
         {R"("skins": {"s": {"slot": {"a": {"type": "mesh"}}}})", "mesh"},
         {R"("animations": {"a": {"deform": {}}})", "deform"},
         {R"("animations": {"a": {"bones": {"tail": {}}}})", "tail"},
-        {R"("animations": {"a": {"drawOrder": [{"offsets": [{"slot": "slot", "offset": -1}]}]}})", "draw order"},
+        {R"("animations": {"a": {"drawOrder": [{"offsets": [{"slot": "slot", "offset": -1}]}]}})",
+         "draw order"},
     };
     for (const auto& [extra, name] : cases) {
         const std::string json =
-            R"({"bones": [{"name": "root"}], "slots": [{"name": "slot", "bone": "root"}], )" + std::string(extra) + "}";
-        EXPECT_THAT([&] { parseSkeleton(json, 1); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(name)));
+            R"({"bones": [{"name": "root"}], "slots": [{"name": "slot", "bone": "root"}], )" +
+            std::string(extra) + "}";
+        EXPECT_THAT([&] { parseSkeleton(json, 1); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(name)));
     }
 }
 

@@ -39,7 +39,8 @@ TEST_P(Winning, PaysOneCoinAndLeadsBackToTheHub) {
 INSTANTIATE_TEST_SUITE_P(Missions, Winning, Combine(missions, testing::Bool(), testing::Range(1, 21)),
                          [](const auto& test) {
                              return fmt::format("{}_{}_seed{}", std::get<0>(test.param),
-                                                std::get<1>(test.param) ? "20x9" : "4x3", std::get<2>(test.param));
+                                                std::get<1>(test.param) ? "20x9" : "4x3",
+                                                std::get<2>(test.param));
                          });
 
 class Leaving : public testing::TestWithParam<std::tuple<const char*, bool>> {};

@@ -15,8 +15,9 @@ struct LoopbackServer::State {
             requests.push_back(request.target);
             handler = handlers[request.path];
         }
-        const Answer answer = handler ? handler({request.target, {request.params.begin(), request.params.end()}})
-                                      : Answer{"Not found", 404, "text/html"};
+        const Answer answer = handler
+                                  ? handler({request.target, {request.params.begin(), request.params.end()}})
+                                  : Answer{"Not found", 404, "text/html"};
         response.status = answer.status;
         if (!answer.location.empty()) response.set_header("Location", answer.location);
         if (!answer.isCutShort) return response.set_content(answer.body, answer.contentType);

@@ -48,7 +48,8 @@ TEST_F(Character, EveryPartOfEverySkinHasItsPicture) {
     for (const auto& [rig, folder] : {std::pair{"ashvolo", "images/spine/"}, {"cat", "images/spine/cat/"}})
         for (const auto& skin : loadSkeleton(app, fmt::format("spine/{}.json", rig))->skins)
             for (const auto& [key, attachment] : skin->attachments)
-                EXPECT_TRUE(app.engine.textures.canLoad(folder + attachment->image + ".png")) << attachment->image;
+                EXPECT_TRUE(app.engine.textures.canLoad(folder + attachment->image + ".png"))
+                    << attachment->image;
 }
 
 TEST_F(Character, AChangeOfSkinLeavesNoPartOfTheOldOne) {

@@ -32,8 +32,11 @@ TEST_F(DailyReward, RunsThroughItsWeekAYearsEndAndAClockSetBack) {
 }
 
 TEST_F(DailyReward, ADamagedRecordStartsTheCycleAgain) {
-    const std::pair<const char*, int> records[] = {
-        {"yesterday", 3}, {"31-02-2030", 3}, {"99999999999-1-99999", 3}, {"01-01-2020", -4}, {"01-01-2020", 99}};
+    const std::pair<const char*, int> records[] = {{"yesterday", 3},
+                                                   {"31-02-2030", 3},
+                                                   {"99999999999-1-99999", 3},
+                                                   {"01-01-2020", -4},
+                                                   {"01-01-2020", 99}};
     for (const auto& [day, count] : records) {
         app.session.lastRunDay = day;
         app.session.dailyRewardsCount = count;

@@ -67,8 +67,9 @@ TEST_F(SceneObject, AShakeEndsAtRestAfterItsCycles) {
     const auto sign = object->addRect({40, 20}, {10, 10});
     const Rect atRest = sign->bounds();
     bool hasEnded = false;
-    ui_effects::shake(*sign, {.time_min = 400ms, .loops = 2, .reference_offset = {0, -10},
-                              .callback = [&] { hasEnded = true; }});
+    ui_effects::shake(*sign, {.time_min = 400ms, .loops = 2, .reference_offset = {0, -10}, .callback = [&] {
+                                  hasEnded = true;
+                              }});
     EXPECT_EQ(sign->bounds(), atRest);
     game.wait(700ms);
     EXPECT_EQ(sign->rotation, -10);
@@ -89,8 +90,11 @@ TEST(ParticleFile, NamesItsNumbersAfterTagsAndAttributes) {
         <texture name="drop.png" data="AAAA"/><gravity x="-2.5" y="1e-05"></gravity><speed value="fast"/>
         <startColor red="0.5"/><particleLifeSpan value="0"/></particleEmitterConfig><cut value="1")");
     EXPECT_EQ(table.textureName, "drop.png");
-    const decltype(table.numbers) expected{{"gravityx", -2.5},      {"gravityy", 1e-5},     {"startColorRed", 0.5},
-                                           {"particleLifeSpan", 1}, {"particleLifespan", 1}};
+    const decltype(table.numbers) expected{{"gravityx", -2.5},
+                                           {"gravityy", 1e-5},
+                                           {"startColorRed", 0.5},
+                                           {"particleLifeSpan", 1},
+                                           {"particleLifespan", 1}};
     EXPECT_EQ(table.numbers, expected);
 }
 

@@ -12,13 +12,16 @@ protected:
 
     /// Opens the gate and reads the sum off the screen.
     int open() {
-        parental_gate::show_dialog(app, *mission, {[this] { outcome += "passed"; }, [this] { outcome += "failed"; }});
+        parental_gate::show_dialog(app, *mission,
+                                   {[this] { outcome += "passed"; }, [this] { outcome += "failed"; }});
         for (const SeenNode& node : game.tree())
             if (int a, b; node.text && std::sscanf(node.text->c_str(), "%d + %d", &a, &b) == 2) return a + b;
         throw std::runtime_error("no question");
     }
 
-    void press(const std::string& name) { ASSERT_TRUE(players::tapImage(game, "parental_gate/" + name + ".png")); }
+    void press(const std::string& name) {
+        ASSERT_TRUE(players::tapImage(game, "parental_gate/" + name + ".png"));
+    }
 
     void answer(const std::string& digits) {
         for (const char digit : digits) press({digit});

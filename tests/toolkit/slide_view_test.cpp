@@ -18,8 +18,8 @@ protected:
         announced.clear();
     }
 
-    Handle<SlideView> view =
-        mission->add<SlideView>(app, std::span(constants::boyHelmets).subspan(1), Size{318, 90}, Size{135, 80});
+    Handle<SlideView> view = mission->add<SlideView>(app, std::span(constants::boyHelmets).subspan(1),
+                                                     Size{318, 90}, Size{135, 80});
     std::vector<int> announced;
 };
 
@@ -29,8 +29,8 @@ TEST_F(Carousel, TapsSwipesAndSnaps) {
         double from, to;
         int page;
     };
-    const Case cases[] = {{5, 240, 242, 4},  {5, 375, 375, 5}, {5, 105, 105, 3},   {5, 240, 220, 4},
-                          {5, 240, 219, 5},  {5, 240, 347, 3}, {5, 380, 110, 6},   {1, 240, 300, 0},
+    const Case cases[] = {{5, 240, 242, 4},   {5, 375, 375, 5},  {5, 105, 105, 3}, {5, 240, 220, 4},
+                          {5, 240, 219, 5},   {5, 240, 347, 3},  {5, 380, 110, 6}, {1, 240, 300, 0},
                           {13, 240, 200, 12}, {99, 380, 90, 12}, {0, 240, 240, 1}};
     for (const Case& test : cases) {
         SCOPED_TRACE(&test - cases);

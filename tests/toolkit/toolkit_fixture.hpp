@@ -16,7 +16,8 @@ public:
 
 class ToolkitTest : public testing::Test {
 protected:
-    explicit ToolkitTest(const DeviceOptions& device = {}, const LaunchOptions& launch = {}) : game(device, launch) {
+    explicit ToolkitTest(const DeviceOptions& device = {}, const LaunchOptions& launch = {})
+        : game(device, launch) {
         Scenes& scenes = app.engine.scenes;
         scenes.define("office", [](Group& parent) { return parent.add<Scene>(); });
         scenes.define("mission", [this](Group& parent) { return mission = parent.add<EmptyMission>(app); });

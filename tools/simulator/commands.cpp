@@ -115,7 +115,8 @@ std::string runCommand(VirtualDevice& device, const std::string& line) {
     } catch (const std::exception& error) {
         answer["error"] = error.what();
     }
-    if (const std::string& scene = device.engine().scenes.currentName(); !scene.empty()) answer["scene"] = scene;
+    if (const std::string& scene = device.engine().scenes.currentName(); !scene.empty())
+        answer["scene"] = scene;
     return toJsonText(answer);
 }
 

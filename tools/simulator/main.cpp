@@ -2,23 +2,54 @@
 #include <iostream>
 #include <utility>
 
+#include "platform/desktop/speakers.hpp"
+#include "platform/desktop/window.hpp"
 #include "simulator/commands.hpp"
 #include "simulator/options.hpp"
+#include "simulator/recording_host.hpp"
 
-int main(int argc, char** argv) try {
-    using namespace ashvolo;
-    const SimulatorOptions options = parseOptions({argv + 1, argv + argc});
-    if (options.wantsHelp) return std::cout << usage, 0;
+namespace ashvolo {
+namespace {
 
-    Driver driver(options.device, options.launch);
-    if (options.scene) {
-        driver.afterStep = [&driver, scene = options.scene]() mutable {
-            if (scene && driver.scene() == "menu") driver.engine().scenes.gotoScene(*std::exchange(scene, {}));
-        };
+void simulate(SimulatorOptions options) {
+    // Before the driver, whose game uses them until it is gone.
+    std::optional<Window> window;
+    std::optional<Speakers> speakers;
+    if (options.wantsWindow) {
+        window.emplace("Ashvolo simulator", options.device.screen);
+        speakers.emplace();
+        options.device.requestPatience = {};
     }
 
-    for (std::string line; std::getline(std::cin, line);) std::cout << runCommand(driver, line) << std::endl;
-    return 0;
+    Driver driver(options.device, options.launch);
+    RecordingHost& host = driver.host();
+    driver.afterStep = [&] {
+        if (options.scene && !driver.scene().empty()) driver.enter(*std::exchange(options.scene, {}));
+    };
+
+    if (window) {
+        host.speaker = &*speakers;
+        const auto beforeStep = [&] {
+            host.sinceLaunch += stepDuration;
+            driver.afterStep();
+        };
+        window->run(
+            driver.engine(), [&host] { return !host.hasQuit; }, beforeStep);
+    } else {
+        for (std::string line; std::getline(std::cin, line);)
+            std::cout << runCommand(driver, line) << std::endl;
+    }
+}
+
+}  // namespace
+}  // namespace ashvolo
+
+int main(int argc, char** argv) try {
+    const auto options = ashvolo::parseOptions({argv + 1, argv + argc});
+    if (options.wantsHelp)
+        std::cout << ashvolo::usage;
+    else
+        ashvolo::simulate(options);
 } catch (const std::exception& error) {
     std::cerr << "simulator: " << error.what() << '\n';
     return 2;

@@ -64,7 +64,8 @@ SimulatorOptions parseOptions(const std::vector<std::string>& arguments) {
     };
     while (next != arguments.end()) {
         const auto handler = handlers.find(*next);
-        if (handler == handlers.end()) throw std::invalid_argument("unknown option " + *next + "; try --help");
+        if (handler == handlers.end())
+            throw std::invalid_argument("unknown option " + *next + "; try --help");
         ++next;
         handler->second();
     }

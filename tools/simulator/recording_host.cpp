@@ -11,13 +11,16 @@ public:
     RecordingAnalytics(RecordingHost& host, std::string name) : host_(host), name_(std::move(name)) {}
 
     void start(const Json& configuration) override { record("start", "", configuration); }
-    void logEvent(const std::string& name, const Json& parameters) override { record("event", name, parameters); }
+    void logEvent(const std::string& name, const Json& parameters) override {
+        record("event", name, parameters);
+    }
     void logScreen(const std::string& name) override { record("screen", name, {}); }
     void logError(const std::string& text) override { record("error", text, {}); }
 
 private:
     void record(const char* call, const std::string& name, const Json& parameters) {
-        host_.record("analytics", {{"service", name_}, {"call", call}, {"name", name}, {"parameters", parameters}});
+        host_.record("analytics",
+                     {{"service", name_}, {"call", call}, {"name", name}, {"parameters", parameters}});
     }
 
     RecordingHost& host_;

@@ -60,8 +60,8 @@ private:
             const Rect shown = overlap(*state_.clip, bounds);
             if (shown.width() <= 0 || shown.height() <= 0) return;
         }
-        seen.push_back(
-            {state_.transform * Point{}, bounds, state_.alpha * node.color.a, std::move(image), std::move(text)});
+        seen.push_back({state_.transform * Point{}, bounds, state_.alpha * node.color.a, std::move(image),
+                        std::move(text)});
     }
 
     State state_;

@@ -41,7 +41,9 @@ void Emitter::step() {
 void Emitter::emit(double age) {
     const auto vary = [this](double base, double variance) { return base + variance * random_.real(-1, 1); };
     const auto varyColor = [&](const Color& base, const Color& variance) {
-        const auto channel = [&](double Color::*of) { return std::clamp(vary(base.*of, variance.*of), 0.0, 1.0); };
+        const auto channel = [&](double Color::*of) {
+            return std::clamp(vary(base.*of, variance.*of), 0.0, 1.0);
+        };
         return Color{channel(&Color::r), channel(&Color::g), channel(&Color::b), channel(&Color::a)};
     };
 
@@ -92,7 +94,9 @@ std::vector<Emitter::Particle> Emitter::particles() const {
     std::vector<Particle> particles;
     particles.reserve(flights_.size());
     for (const Flight& flight : flights_) {
-        const auto mix = [share = flight.age / flight.lifespan](double a, double b) { return a + (b - a) * share; };
+        const auto mix = [share = flight.age / flight.lifespan](double a, double b) {
+            return a + (b - a) * share;
+        };
         const Particle &from = flight.from, &to = flight.to;
         particles.push_back({from.position, mix(from.size, to.size), mix(from.rotation, to.rotation),
                              Color{mix(from.color.r, to.color.r), mix(from.color.g, to.color.g),

@@ -67,7 +67,8 @@ Handle<Shape> Group::addLine(std::vector<Point> points, Color color, double widt
 }
 
 Handle<Text> Group::addText(std::string text, TextStyle style, Point position) {
-    return placed(add<Text>(std::move(text), std::move(style)), position + Point{0, engine.screen.textOffset});
+    return placed(add<Text>(std::move(text), std::move(style)),
+                  position + Point{0, engine.screen.textOffset});
 }
 
 Handle<Shape> Group::addTouchArea(Size size, Point position) {

@@ -71,21 +71,27 @@ Rect Node::bounds() const {
 }
 
 Tween Node::tween(const TweenTarget& target, Duration duration, Easing easing) {
-    const std::array<std::optional<double>, 8> goals{
-        target.x,        target.y,     target.xScale ? target.xScale : target.scale,
-        target.yScale ? target.yScale : target.scale,
-        target.rotation, target.alpha, target.width,
-        target.height};
+    const std::array<std::optional<double>, 8> goals{target.x,
+                                                     target.y,
+                                                     target.xScale ? target.xScale : target.scale,
+                                                     target.yScale ? target.yScale : target.scale,
+                                                     target.rotation,
+                                                     target.alpha,
+                                                     target.width,
+                                                     target.height};
     const bool resizes = target.width || target.height;
 
-    return animate(duration, easing, [this, goals, resizes, start = std::optional<Properties>()](double share) mutable {
-        Size extent = resizes ? size() : Size{};
-        const std::array values{&x, &y, &xScale, &yScale, &rotation, &alpha, &extent.width, &extent.height};
-        if (!start) std::ranges::transform(values, start.emplace().begin(), [](double* value) { return *value; });
-        for (size_t i = 0; i < values.size(); ++i)
-            if (goals[i]) *values[i] = std::lerp((*start)[i], *goals[i], share);
-        if (resizes) resize(extent);
-    });
+    return animate(
+        duration, easing, [this, goals, resizes, start = std::optional<Properties>()](double share) mutable {
+            Size extent = resizes ? size() : Size{};
+            const std::array values{&x,        &y,     &xScale,       &yScale,
+                                    &rotation, &alpha, &extent.width, &extent.height};
+            if (!start)
+                std::ranges::transform(values, start.emplace().begin(), [](double* value) { return *value; });
+            for (size_t i = 0; i < values.size(); ++i)
+                if (goals[i]) *values[i] = std::lerp((*start)[i], *goals[i], share);
+            if (resizes) resize(extent);
+        });
 }
 
 Listener Node::onTouch(TouchHandler handler) {

@@ -59,7 +59,8 @@ std::optional<Texture> Textures::inspect(const File& file) const {
     const bool isHd = (engine_.screen.isHd() || !files.exists(file)) && files.exists(hd);
     const auto path = files.pathOf(isHd ? hd : file);
     const auto pixels = path ? sizeInHeader(*path) : std::nullopt;
-    if (!pixels || std::min(pixels->width, pixels->height) < 1 || std::max(pixels->width, pixels->height) > maxSide)
+    if (!pixels || std::min(pixels->width, pixels->height) < 1 ||
+        std::max(pixels->width, pixels->height) > maxSide)
         return {};
     // A document came from outside: a good header says nothing about the rest of it.
     if (file.directory == Directory::documents && !decodeBitmap(*path)) return {};
@@ -84,7 +85,8 @@ std::shared_ptr<const Texture> Textures::load(const File& file) {
 
     if (!entry.facts && !std::exchange(entry.wasReported, true))
         engine_.reportError((engine_.files.exists(file) ? "Broken image: " : "Missing image: ") + file.name);
-    const auto texture = std::make_shared<const Texture>(entry.facts.value_or(Texture{file.name, {}, {}, {}}));
+    const auto texture =
+        std::make_shared<const Texture>(entry.facts.value_or(Texture{file.name, {}, {}, {}}));
     entry.shared = texture;
     return texture;
 }
@@ -112,7 +114,8 @@ size_t Textures::liveBytes() const {
     double bytes = 0;
     for (const auto* entries : {&resources_, &documents_})
         for (const auto& [name, entry] : *entries)
-            if (const auto texture = entry.shared.lock()) bytes += 4 * texture->pixels.width * texture->pixels.height;
+            if (const auto texture = entry.shared.lock())
+                bytes += 4 * texture->pixels.width * texture->pixels.height;
     return static_cast<size_t>(bytes);
 }
 

@@ -46,9 +46,9 @@ bool Button::handle(const Touch& touch) {
     if (touch.phase == Phase::moved) return true;
 
     // A copy, because the callback may replace itself.
-    const Callback callback = touch.phase == Phase::began                ? onPress
+    const Callback callback = touch.phase == Phase::began               ? onPress
                               : touch.phase == Phase::ended && isInside ? onRelease
-                                                                         : onCancel;
+                                                                        : onCancel;
     if (callback) callback();
     return true;
 }

@@ -119,13 +119,17 @@ void AnimationState::update(double seconds) {
 /// Sends the events and completions between the entry's time and `time`, until a handler starts
 /// another animation or removes the skeleton.
 void AnimationState::announce(Entry before, double time) {
-    const auto isInterrupted = [this, starts = starts_] { return starts != starts_ || skeleton_.isRemoved(); };
+    const auto isInterrupted = [this, starts = starts_] {
+        return starts != starts_ || skeleton_.isRemoved();
+    };
     const double from = before.hasStarted ? before.time + tolerance : -tolerance, to = time + tolerance;
     const double length = before.animation->duration;
     const bool repeats = before.loop && length > 0;
 
     for (double pass = repeats ? std::floor(before.time / length) : 0; pass * length <= to; ++pass) {
-        const auto isPassed = [&](double at) { return pass * length + at > from && pass * length + at <= to; };
+        const auto isPassed = [&](double at) {
+            return pass * length + at > from && pass * length + at <= to;
+        };
         // The handlers are called through copies, because they may replace themselves.
         for (const auto& event : before.animation->events) {
             if (isPassed(event.time) && onEvent) decltype(onEvent){onEvent}(event.value);

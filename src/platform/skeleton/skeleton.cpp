@@ -12,7 +12,9 @@ public:
     explicit Part(Engine& engine) : Image(engine, std::make_shared<const Texture>()) {}
 
     Transform localTransform() const override { return placement; }
-    std::optional<Rect> localBounds() const override { return isVisible ? Image::localBounds() : std::nullopt; }
+    std::optional<Rect> localBounds() const override {
+        return isVisible ? Image::localBounds() : std::nullopt;
+    }
 
     Transform onBone, placement;
 };

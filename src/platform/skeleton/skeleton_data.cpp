@@ -22,7 +22,8 @@ double Curve::operator()(double progress) const {
 
     // The curve's x grows steadily, so halving finds the parameter at which it equals the progress.
     double t = 0.5;
-    for (double step = 0.25; step > 1e-4; step /= 2) t += bezier(first.x, second.x, t) < progress ? step : -step;
+    for (double step = 0.25; step > 1e-4; step /= 2)
+        t += bezier(first.x, second.x, t) < progress ? step : -step;
     return bezier(first.y, second.y, t);
 }
 

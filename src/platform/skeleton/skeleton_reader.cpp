@@ -42,7 +42,8 @@ public:
         for (const Json& bone : file.at("bones")) readBone(bone);
         for (const Json& slot : member(file, "slots")) readSlot(slot);
         for (const auto& [name, skin] : member(file, "skins").items()) readSkin(name, skin);
-        for (const auto& [name, animation] : member(file, "animations").items()) readAnimation(name, animation);
+        for (const auto& [name, animation] : member(file, "animations").items())
+            readAnimation(name, animation);
         return std::move(data_);
     }
 
@@ -51,8 +52,8 @@ private:
     size_t slotIndex(const std::string& name) const { return known(data_.findSlot(name), name); }
 
     BonePose readPose(const Json& object) const {
-        return {object.value("x", 0.0) * scale_, object.value("y", 0.0) * scale_, object.value("rotation", 0.0),
-                object.value("scaleX", 1.0), object.value("scaleY", 1.0)};
+        return {object.value("x", 0.0) * scale_, object.value("y", 0.0) * scale_,
+                object.value("rotation", 0.0), object.value("scaleX", 1.0), object.value("scaleY", 1.0)};
     }
 
     void readBone(const Json& bone) {
@@ -73,7 +74,8 @@ private:
         for (const auto& [slot, attachments] : slots.items()) {
             for (const auto& [key, region] : attachments.items()) {
                 if (region.contains("type"))
-                    throw std::runtime_error("the attachment type " + toJsonText(region["type"]) + " is not supported");
+                    throw std::runtime_error("the attachment type " + toJsonText(region["type"]) +
+                                             " is not supported");
                 allowOnly(region, {"name", "x", "y", "rotation", "scaleX", "scaleY", "width", "height"});
                 const Size size{region.at("width").get<double>(), region.at("height").get<double>()};
                 skin.attachments[{slotIndex(slot), key}] = std::make_shared<const Attachment>(
@@ -88,7 +90,8 @@ private:
     void readKeys(const Json& list, Keys<Value>& keys, const auto& readValue) {
         for (const Json& key : list) {
             const double time = key.value("time", 0.0);
-            if (time < (keys.empty() ? 0 : keys.back().time)) throw std::runtime_error("keys are out of order");
+            if (time < (keys.empty() ? 0 : keys.back().time))
+                throw std::runtime_error("keys are out of order");
             keys.push_back({time, readValue(key), readCurve(member(key, "curve"))});
             data_.animations.back().duration = std::max(data_.animations.back().duration, time);
         }
@@ -96,12 +99,14 @@ private:
 
     void readBoneKeys(const Json& lists, Animation::BoneKeys& keys, SkeletonData::Bone& bone) {
         allowOnly(lists, {"rotate", "translate", "scale", "flipX", "flipY"});
-        readKeys(member(lists, "rotate"), keys.rotate, [](const Json& key) { return key.value("angle", 0.0); });
+        readKeys(member(lists, "rotate"), keys.rotate,
+                 [](const Json& key) { return key.value("angle", 0.0); });
         readKeys(member(lists, "translate"), keys.translate, [this](const Json& key) {
             return Point{key.value("x", 0.0), key.value("y", 0.0)} * scale_;
         });
-        readKeys(member(lists, "scale"), keys.scale,
-                 [](const Json& key) { return Point{key.value("x", 1.0), key.value("y", 1.0)}; });
+        readKeys(member(lists, "scale"), keys.scale, [](const Json& key) {
+            return Point{key.value("x", 1.0), key.value("y", 1.0)};
+        });
         readKeys(member(lists, "flipX"), keys.flipX, [](const Json& key) { return key.value("x", false); });
         readKeys(member(lists, "flipY"), keys.flipY, [](const Json& key) { return key.value("y", false); });
 
@@ -119,7 +124,8 @@ private:
         for (const Json& move : member(key, "offsets")) {
             const size_t slot = slotIndex(move.at("slot")), place = slot + move.at("offset").get<int>();
             if (place >= count || order[place] != count || isMoved[slot])
-                throw std::runtime_error("the draw order of \"" + data_.slots[slot].name + "\" is impossible");
+                throw std::runtime_error("the draw order of \"" + data_.slots[slot].name +
+                                         "\" is impossible");
             order[place] = slot;
             isMoved[slot] = true;
         }
