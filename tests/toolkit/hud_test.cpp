@@ -47,8 +47,8 @@ TEST_F(MissionEnd, AMissionWonWhileTheCloseButtonBouncesKeepsItsCoin) {
 }
 
 TEST_F(MissionEnd, LeavingAtAnyMomentOfAPopupLeavesNothingBehind) {
-    game.wait(6s);  // Until the services have started.
     game.enter("office");
+    game.wait(6s);  // Until the services have started.
     const LiveCounts before = app.engine.liveCounts();
     for (Duration moment{}; moment < 6s; moment += 350ms) {
         for (const bool isWon : {true, false}) {
