@@ -1,6 +1,8 @@
 #include "app/scene_list.hpp"
 
 #include "core/app.hpp"
+#include "scenes/menu/menu.hpp"
+#include "scenes/office/office.hpp"
 
 namespace ashvolo {
 namespace {
@@ -13,7 +15,8 @@ void define(App& app, const std::string& name) {
 }  // namespace
 
 void defineScenes(App& app) {
-    app.engine.scenes.define(homeScene, [](Group& parent) { return parent.add<Scene>(); });
+    define<menu::Menu>(app, homeScene);
+    define<office::Office>(app, "office");
 }
 
 }  // namespace ashvolo
