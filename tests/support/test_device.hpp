@@ -21,6 +21,12 @@ inline DeviceOptions forTest(DeviceOptions options = {}) {
     return options;
 }
 
+inline void PrintTo(const LiveCounts& counts, std::ostream* out) {
+    *out << counts.nodes << " nodes, " << counts.tweens << " tweens, " << counts.timers << " timers, "
+         << counts.listeners << " listeners, " << counts.bodies << " bodies, " << counts.textures
+         << " textures";
+}
+
 class TestDevice : public VirtualDevice {
 public:
     explicit TestDevice(const DeviceOptions& options = {}) : VirtualDevice(forTest(options)) {}

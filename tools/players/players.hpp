@@ -6,6 +6,20 @@
 
 namespace ashvolo::players {
 
+/// The scenes that have a player, in the order in which a child meets them.
+inline constexpr std::array gameScenes{"menu",
+                                       "wardrobe",
+                                       "office",
+                                       "poleMinigame",
+                                       "garageMinigame",
+                                       "houseMinigame",
+                                       "catMinigame",
+                                       "boatIntro",
+                                       "boatMinigame",
+                                       "kitchenMinigame",
+                                       "livingroomMinigame",
+                                       "dispatcherMinigame"};
+
 /// Plays the current scene until its goal is reached: a mission until its popup opens, any other scene
 /// until it has led on to the next. False when that does not happen in reasonable time.
 bool playScene(Driver& game);

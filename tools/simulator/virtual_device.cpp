@@ -119,7 +119,7 @@ void VirtualDevice::wait(Duration duration) {
     Duration left = duration + std::exchange(owed_, {});
     for (; hasReached(left, stepDuration); left -= stepDuration) {
         host_->sinceLaunch += stepDuration;
-        engine_->step();
+        step();
         if (afterStep) afterStep();
     }
     owed_ = left;

@@ -86,6 +86,9 @@ public:
     RecordingHost& host() { return *host_; }
     const std::string& documents() const { return documents_; }
 
+protected:
+    virtual void step() { engine_->step(); }
+
 private:
     std::string documents_;
     bool ownsDocuments_;

@@ -1,0 +1,125 @@
+// The bench: plays every scene at 1280x720 and prints what it costs, beside the floor that any frame
+// has on this machine, one blended full-screen picture. Usage: bench [scene...]
+#include <sys/resource.h>
+
+#include <utility>
+
+#include "platform/desktop/offscreen.hpp"
+#include "players/players.hpp"
+
+namespace ashvolo {
+namespace {
+
+constexpr int stepsPerDrawnFrame = 3;
+constexpr int floorFrames = 300;
+
+double millisecondsOf(const auto& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return Duration(std::chrono::steady_clock::now() - start).count();
+}
+
+double percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    return values[static_cast<size_t>(share * (values.size() - 1))];
+}
+
+struct Samples {
+    std::vector<double> logic, frame, drawCalls;
+};
+
+class MeasuredGame : public Driver {
+public:
+    MeasuredGame() : Driver({.seed = 1}) {}
+
+    /// What the steps of the current scene cost while `play` runs.
+    Samples measure(const auto& play) {
+        measuredScene_ = scene();
+        play();
+        measuredScene_.clear();
+        return std::exchange(samples_, {});
+    }
+
+private:
+    void step() override {
+        const double logic = millisecondsOf([this] { Driver::step(); });
+        if (measuredScene_.empty() || scene() != measuredScene_) return;
+        samples_.logic.push_back(logic);
+        if (samples_.logic.size() % stepsPerDrawnFrame == 0)
+            samples_.frame.push_back(
+                millisecondsOf([this] { samples_.drawCalls.push_back(canvas().draw()); }));
+    }
+
+    std::string measuredScene_;
+    Samples samples_;
+};
+
+/// Drawn through the game's own canvas, with the scene hidden.
+double measureFloor(MeasuredGame& game) {
+    Engine& engine = game.engine();
+    engine.stage.isVisible = false;
+    auto picture = engine.root.addImage("images/office-bcg.png", {704, 360}, Screen::center);
+    picture->alpha = 0.9;
+    std::vector<double> times;
+    for (int i = 0; i < floorFrames; ++i) times.push_back(millisecondsOf([&] { game.canvas().draw(); }));
+    picture.remove();
+    engine.stage.isVisible = true;
+    return percentile(times, 0.5);
+}
+
+void printRow(std::string_view name, const Samples& samples, double floor, const std::string& entry) {
+    const double median = percentile(samples.frame, 0.5), slow = percentile(samples.frame, 0.95);
+    fmt::print("{:<20} {:>7.3f} {:>7.3f} {:>7.2f} {:>7.2f} {:>7.2f} {:>6.1f} {:>6.1f} {:>6.0f} {:>7}\n", name,
+               percentile(samples.logic, 0.5), percentile(samples.logic, 0.95), median, slow, floor,
+               median / floor, slow / floor, percentile(samples.drawCalls, 0.5), entry);
+}
+
+void benchScene(MeasuredGame& game, const std::string& scene) {
+    const double floor = measureFloor(game);
+    const double entry = millisecondsOf([&] {
+        game.enter(scene);
+        game.canvas().draw();
+    });
+    const Samples played = game.measure([&] {
+        game.wait(3s);
+        if (!players::playScene(game)) throw std::runtime_error(scene + " was not played to its end");
+    });
+    printRow(scene, played, floor, fmt::format("{:.0f}", entry));
+    if (players::isMissionComplete(game))
+        printRow("  under its popup", game.measure([&] { game.wait(6s); }), floor, "");
+}
+
+void bench(const std::vector<std::string>& scenes) {
+    std::optional<MeasuredGame> game;
+    const double launch = millisecondsOf([&] { game.emplace().canvas().draw(); });
+    const double start = millisecondsOf([&] {
+        game->start();
+        game->canvas().draw();
+    });
+
+    fmt::print("{:<20} {:>15} {:>15} {:>7} {:>13} {:>6} {:>7}\n", "", "logic, ms", "frame, ms", "floor,",
+               "x floor", "draw", "entry,");
+    fmt::print("{:<20} {:>7} {:>7} {:>7} {:>7} {:>7} {:>6} {:>6} {:>6} {:>7}\n", "scene", "median", "95th",
+               "median", "95th", "ms", "median", "95th", "calls", "ms");
+    for (const std::string& scene : scenes) benchScene(*game, scene);
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    fmt::print("\nHome screen drawn after {:.0f} ms: {:.0f} to launch, the fixed 500, {:.0f} to start.\n",
+               launch + 500 + start, launch, start);
+    fmt::print("Peak memory {} MB.\n", usage.ru_maxrss / 1024);
+}
+
+}  // namespace
+}  // namespace ashvolo
+
+int main(int argc, char** argv) try {
+    std::vector<std::string> scenes(argv + 1, argv + argc);
+    if (scenes.empty())
+        scenes.assign(ashvolo::players::gameScenes.begin(), ashvolo::players::gameScenes.end());
+    ashvolo::bench(scenes);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "bench: {}\n", error.what());
+    return 1;
+}
