@@ -1,5 +1,6 @@
 #include "app/application.hpp"
 
+#include "app/advertising.hpp"
 #include "app/back_key.hpp"
 #include "app/scene_list.hpp"
 #include "core/lib_notification.hpp"
@@ -66,6 +67,7 @@ void Application::start() {
         app.utils.init_google_analytics();
         app.utils.init_firebase_analytics();
     }
+    advertising_ = std::make_unique<Advertising>(app);
 
     // The language comes first, so that the notifications carry its texts.
     if (settings_.use_device_language) {

@@ -6,6 +6,7 @@
 
 namespace ashvolo {
 
+class Advertising;
 class BackKey;
 class Notifications;
 class RemoteConfig;
@@ -29,6 +30,7 @@ public:
 
     /// Null until the game has started.
     App* app() { return app_.get(); }
+    Advertising* advertising() { return advertising_.get(); }
 
 private:
     void start();
@@ -39,6 +41,7 @@ private:
     std::optional<SystemUi> systemUi_;
     std::unique_ptr<App> app_;
     std::unique_ptr<RemoteConfig> remoteConfig_;
+    std::unique_ptr<Advertising> advertising_;
     std::unique_ptr<Notifications> notifications_;
     std::unique_ptr<BackKey> backKey_;
 };

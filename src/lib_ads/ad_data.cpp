@@ -52,7 +52,8 @@ bool AdData::isWithin(const ViewLimits& limits, const std::string& placement) {
     std::vector<std::int64_t>& times = found->second;
     const std::int64_t now = app_.engine.wallClock();
     if (std::erase_if(times, [now](auto time) { return now - time > day.count(); }) > 0) save();
-    const auto inLastHour = std::ranges::count_if(times, [now](auto time) { return now - time < hour.count(); });
+    const auto inLastHour =
+        std::ranges::count_if(times, [now](auto time) { return now - time < hour.count(); });
     return !isReached(limits.shows_per_day, times.size()) && !isReached(limits.shows_per_hour, inLastHour);
 }
 

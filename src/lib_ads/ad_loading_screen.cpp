@@ -13,8 +13,10 @@ constexpr Duration closesAfter = 2000ms;
 AdLoadingScreen::AdLoadingScreen(Engine& engine) : Group(engine) {
     moveTo(Screen::center);
     addRect(engine.screen.actual.size(), {}, colors::black)->swallowTouches();
-    after(closesOnTouchAfter,
-          [this] { child(0).onTouch(Phase::began, [this] { remove(); }, Touches::consume); });
+    after(closesOnTouchAfter, [this] {
+        child(0).onTouch(
+            Phase::began, [this] { remove(); }, Touches::consume);
+    });
     after(closesAfter, [this] { remove(); });
 }
 

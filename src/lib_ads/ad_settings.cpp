@@ -30,7 +30,8 @@ std::string readVersion(const Json& value) {
     constexpr size_t longestVersion = 64;
     const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-' || c == '_'; };
     const auto version = readText(value);
-    return version && version->size() <= longestVersion && std::ranges::all_of(*version, isPlain) ? *version : "0";
+    return version && version->size() <= longestVersion && std::ranges::all_of(*version, isPlain) ? *version
+                                                                                                  : "0";
 }
 
 /// Old builds must not load a network that new builds serve under a new key, and the other way round.

@@ -8,7 +8,7 @@ namespace ashvolo {
 
 struct AdSettings {
     struct Entry {
-        AdHook hook{};      ///< With its provider key remapped and its "par" merged in.
+        AdHook hook{};     ///< With its provider key remapped and its "par" merged in.
         InitParams ids{};  ///< The entry's own three ids, which "par" does not add to.
     };
 

@@ -40,9 +40,9 @@ void AdSettingsSource::get_remote_settings(Callback onDone) {
     const Settings& build = app_.tolvik_settings;
     if (build.more_games_app_id.empty()) return;
 
-    const PublisherUrl endpoint = download_settings_url
-                                      ? PublisherUrl::at(app_, *download_settings_url)
-                                      : PublisherUrl(app_, build.ad_settings_host, "/ads/get_settings_v3.php");
+    const PublisherUrl endpoint =
+        download_settings_url ? PublisherUrl::at(app_, *download_settings_url)
+                              : PublisherUrl(app_, build.ad_settings_host, "/ads/get_settings_v3.php");
     const PublisherUrl url = endpoint.with("app", build.more_games_app_id)
                                  .with("store", nameOf(build.targetPlatform))
                                  .with("version", settings_.version)
@@ -61,7 +61,8 @@ void AdSettingsSource::on_settings_response(const Response& response) {
     data_.save();
 
     Json document = parseJson(response.body).value_or(Json());
-    if (!readAdSettings(document, app_.tolvik_settings).isValid) return print_("downloaded settings are invalid");
+    if (!readAdSettings(document, app_.tolvik_settings).isValid)
+        return print_("downloaded settings are invalid");
     makePrioritiesNumeric(document["s"][std::string(nameOf(app_.tolvik_settings.targetPlatform))]);
     app_.utils.saveTable(document, settingsFile);
     load_settings();

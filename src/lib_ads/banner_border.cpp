@@ -17,7 +17,8 @@ void BannerBorder::show(const AdHook& hook) {
         image_->swallowTouches();
     }
     const Screen& screen = app_.engine.screen;
-    const double overhang = app_.tolvik_settings.orientation == Orientation::landscape ? landscapeOverhang : 0;
+    const double overhang =
+        app_.tolvik_settings.orientation == Orientation::landscape ? landscapeOverhang : 0;
     const bool isAtBottom = hook.yAlign == "bottom";
     image_->rotation = isAtBottom ? 180 : 0;
     image_->y = isAtBottom ? screen.bottom() + overhang : screen.top() - overhang;

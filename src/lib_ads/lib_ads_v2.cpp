@@ -56,7 +56,8 @@ LibAdsV2::LibAdsV2(App& app, ProviderFactory makeProvider)
 
 void LibAdsV2::init() {
     // Here and not in the self-start, which an earlier call from the game cancels.
-    if (!systemListener_) systemListener_ = onSystemEvent([this](SystemEvent event) { handleSystemEvent(event); });
+    if (!systemListener_)
+        systemListener_ = onSystemEvent([this](SystemEvent event) { handleSystemEvent(event); });
 
     if (const auto reason = refusal()) {
         if (reason == LibAdsEvent::is_simulator)
@@ -71,7 +72,8 @@ void LibAdsV2::init() {
 std::optional<LibAdsEvent> LibAdsV2::refusal() const {
     const bool hasSimulatedAds = settings_.debug && settings_.force_simulated_ads;
     if (!hasAnyAds()) return LibAdsEvent::ads_disabled;
-    if (engine.device.isSimulator && !hasSimulatedAds && !skip_simulator_check_) return LibAdsEvent::is_simulator;
+    if (engine.device.isSimulator && !hasSimulatedAds && !skip_simulator_check_)
+        return LibAdsEvent::is_simulator;
     if (!settings_.ads_provider_mode) return LibAdsEvent::no_provider_mode;
     return {};
 }
@@ -201,7 +203,8 @@ void LibAdsV2::set_debug_params(const AdsDebugParams& params) {
     if (params.skip_simulator_check) applied["skip_simulator_check"] = skip_simulator_check_ = true;
     setTime("interstitial_preload_after_time", params.interstitial_preload_after_time,
             units_[AdUnit::interstitial].PRELOAD_AFTER_TIME);
-    setTime("video_preload_after_time", params.video_preload_after_time, units_[AdUnit::video].PRELOAD_AFTER_TIME);
+    setTime("video_preload_after_time", params.video_preload_after_time,
+            units_[AdUnit::video].PRELOAD_AFTER_TIME);
     setTime("min_time_between_ads", params.min_time_between_ads, MIN_TIME_BETWEEN_ADS_);
     if (params.change_scene_max_counter)
         applied["change_scene_max_counter"] = change_scene_max_counter_ = *params.change_scene_max_counter;

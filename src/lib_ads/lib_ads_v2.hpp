@@ -136,7 +136,9 @@ private:
     void handleSystemEvent(SystemEvent event);
     void cancel_all_timers();
     bool hasAnyAds() const { return settings_.showAds || show_rewarded; }
-    bool isSwitchedOn(AdUnit unit) const { return settings_.showAds || (show_rewarded && unit == AdUnit::video); }
+    bool isSwitchedOn(AdUnit unit) const {
+        return settings_.showAds || (show_rewarded && unit == AdUnit::video);
+    }
     bool can_serve(AdUnit unit) const;
 
     // waterfall.cpp

@@ -33,7 +33,8 @@ void Providers::enrol(const AdSettings::Entry& entry) {
     ProviderLib* module = load(key);
     if (!module) return;
 
-    InitParams& params = providers_data_.try_emplace(key, Record{module, entry.ids}).first->second.init_params;
+    InitParams& params =
+        providers_data_.try_emplace(key, Record{module, entry.ids}).first->second.init_params;
     if (key == "admob" && entry.hook.ty == AdType::interstitial) {
         params = entry.ids;
     } else if (key == "appodeal") {

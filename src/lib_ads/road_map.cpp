@@ -98,8 +98,9 @@ Json RoadMap::describe() const {
     if (last_provider_shown_) record["last_provider_shown"] = *last_provider_shown_;
     if (isTryingSkipped_) record["mode"] = "skipped";
     for (const AdHook& hook : hooks_) {
-        Json entry{{"p", hook.p},     {"pid", hook.pid.value_or("")}, {"ty", nameOf(hook.ty)},  {"pr", hook.pr},
-                   {"cap", hook.cap}, {"displayed", hook.displayed},  {"success", hook.success}};
+        Json entry{
+            {"p", hook.p},     {"pid", hook.pid.value_or("")}, {"ty", nameOf(hook.ty)},  {"pr", hook.pr},
+            {"cap", hook.cap}, {"displayed", hook.displayed},  {"success", hook.success}};
         if (hook.last_try) entry["last_try"] = *hook.last_try;
         record["hooks"].push_back(std::move(entry));
     }

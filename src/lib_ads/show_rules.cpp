@@ -11,7 +11,8 @@ constexpr Seconds staleVideoRetry = 1s;
 
 }  // namespace
 
-/// The first chance of a run goes only to a hook that asks for it; after that, the time since the last ad counts.
+/// The first chance of a run goes only to a hook that asks for it; after that, the time since the last ad
+/// counts.
 bool LibAdsV2::should_show(const AdHook& hook) {
     const std::int64_t now = engine.wallClock();
     const bool isFirstChance = !std::exchange(was_tried_before_, true);
@@ -30,7 +31,8 @@ void LibAdsV2::resetTimes() {
 }
 
 bool LibAdsV2::is_interstitial_available() const {
-    return !interstitials_disabled_ && can_serve(AdUnit::interstitial) && road_map(AdUnit::interstitial).loaded();
+    return !interstitials_disabled_ && can_serve(AdUnit::interstitial) &&
+           road_map(AdUnit::interstitial).loaded();
 }
 
 bool LibAdsV2::show_interstitial(const std::string& placement, bool force, bool disablePanel) {
@@ -49,7 +51,8 @@ bool LibAdsV2::show_interstitial(const std::string& placement, bool force, bool 
     hideInlineAds();
     panel_disabled_on_next_show_ = disablePanel;
 
-    const auto operation = hook.ty == AdType::interstitial_video ? Operation::show_video : Operation::show_interstitial;
+    const auto operation =
+        hook.ty == AdType::interstitial_video ? Operation::show_video : Operation::show_interstitial;
     if (!providers_.offers(hook.p, operation)) return false;
     showFullScreen(AdUnit::interstitial, operation);
     return true;
@@ -83,13 +86,16 @@ bool LibAdsV2::is_video_ready(const std::optional<std::string>& placement, bool 
     const Unit& video = units_[AdUnit::video];
     if (!can_serve(AdUnit::video) || !video.road_map.current()) return false;
     const AdHook hook = *video.road_map.current();
-    if (!providers_.isReady(hook.p) || !providers_.offers(hook.p, Operation::is_rewarded_video_ready)) return false;
+    if (!providers_.isReady(hook.p) || !providers_.offers(hook.p, Operation::is_rewarded_video_ready))
+        return false;
 
     if (!providers_.is_rewarded_video_ready(hook)) {
-        if (!checkOnly && auto_load_video && !video.preload_timer) set_preload_timer(AdUnit::video, staleVideoRetry);
+        if (!checkOnly && auto_load_video && !video.preload_timer)
+            set_preload_timer(AdUnit::video, staleVideoRetry);
         return false;
     }
-    return !placement || !hook.limits.contains(*placement) || data_.isWithin(hook.limits.at(*placement), *placement);
+    return !placement || !hook.limits.contains(*placement) ||
+           data_.isWithin(hook.limits.at(*placement), *placement);
 }
 
 void LibAdsV2::hideInlineAds() {
@@ -148,7 +154,8 @@ void LibAdsV2::show_admob_banner(bool show) {
 
 void LibAdsV2::show_banner_border() {
     const RoadMap& map = road_map(AdUnit::banner);
-    if (!map.empty() && ad_unit_enabled(AdUnit::banner) && !keep_banner_hidden) bannerBorder_.show(map.hooks().front());
+    if (!map.empty() && ad_unit_enabled(AdUnit::banner) && !keep_banner_hidden)
+        bannerBorder_.show(map.hooks().front());
 }
 
 bool LibAdsV2::show_panel(bool hide, bool keepState) {

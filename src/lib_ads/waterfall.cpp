@@ -83,7 +83,8 @@ void LibAdsV2::loadNext(AdUnit unit, bool next) {
         .failedHookWait = settings_.debug ? failedHookWaitInDebug : failedHookWait,
         .isReady = [this](const std::string& provider) { return providers_.isReady(provider); }};
     RoadMap& map = units_[unit].road_map;
-    const AdHook* hook = isFullScreen(unit) ? map.walkFullScreen(conditions) : map.walkInline(next, conditions);
+    const AdHook* hook =
+        isFullScreen(unit) ? map.walkFullScreen(conditions) : map.walkInline(next, conditions);
     if (!hook) return restAfterRound(unit);
 
     // Where the network cannot load this type, the walk waits until something moves it on.

@@ -22,7 +22,8 @@ AdsTestPanel::AdsTestPanel(LibAdsV2& lib_ads, Point position)
     addPanelButtons();
     addVideoButtons();
     addToolButtons();
-    lib_ads_.rewarded_video_event.connect(*this, [this](const RewardedVideoEvent& event) { onVideoEvent(event); });
+    lib_ads_.rewarded_video_event.connect(*this,
+                                          [this](const RewardedVideoEvent& event) { onVideoEvent(event); });
 }
 
 void AdsTestPanel::addInterstitialButtons() {
@@ -73,7 +74,8 @@ void AdsTestPanel::addToolButtons() {
 }
 
 Handle<Button> AdsTestPanel::addButton(std::string label, Callback onRelease) {
-    const auto button = add<Button>(ButtonStyle{.label = std::move(label), .fontSize = 12}, std::move(onRelease));
+    const auto button =
+        add<Button>(ButtonStyle{.label = std::move(label), .fontSize = 12}, std::move(onRelease));
     button->y = nextY_;
     nextY_ += buttonPitch;
     return button;

@@ -23,7 +23,9 @@ std::string titleOf(AdType type) {
 
 SimulatedAd::SimulatedAd(App& app, AdType type, const std::optional<std::string>& provider,
                          std::function<void(bool)> onFinish)
-    : Group(app.engine), onFinish_(std::move(onFinish)), area_(Rect::anchored(engine.screen.size(), {0.5, 0.5})) {
+    : Group(app.engine),
+      onFinish_(std::move(onFinish)),
+      area_(Rect::anchored(engine.screen.size(), {0.5, 0.5})) {
     app.KEY_EVENT_BLOCKED.hold(*this);
     moveTo(Screen::center);
     addRect(area_.size(), {}, randomColor())->swallowTouches();
@@ -32,7 +34,8 @@ SimulatedAd::SimulatedAd(App& app, AdType type, const std::optional<std::string>
     addLabel(titleOf(type), 20, {0, area_.top + 20});
     if (provider) addLabel(fmt::format("<= {} =>", *provider), 14, {0, area_.top + 40});
     addLabel("X", 16, {area_.right - 20, area_.top + 20})
-        ->onTouch(Phase::began, [this] { finish(false); }, Touches::consume);
+        ->onTouch(
+            Phase::began, [this] { finish(false); }, Touches::consume);
 
     if (type == AdType::interstitial) {
         for (int i = 0; i < shapesAtOnce; ++i) addFigure(nextFigure());
@@ -43,7 +46,8 @@ SimulatedAd::SimulatedAd(App& app, AdType type, const std::optional<std::string>
 }
 
 Handle<Text> SimulatedAd::addLabel(std::string text, double size, Point position) {
-    return addText(std::move(text), {.font = fonts::systemBold, .size = size, .color = colors::black}, position);
+    return addText(std::move(text), {.font = fonts::systemBold, .size = size, .color = colors::black},
+                   position);
 }
 
 Color SimulatedAd::randomColor() {

@@ -14,7 +14,8 @@ constexpr Duration loadTime = 2s;
 /// Stands in for one network. It serves the full-screen units only.
 class SimulatedAds::Adapter final : public ProviderLib {
 public:
-    Adapter(SimulatedAds& network, std::string provider) : network_(network), provider_(std::move(provider)) {}
+    Adapter(SimulatedAds& network, std::string provider)
+        : network_(network), provider_(std::move(provider)) {}
 
     bool offers(Operation operation) const override {
         switch (operation) {
@@ -111,7 +112,8 @@ void SimulatedAds::preload(AdType type, const std::string& provider) {
 }
 
 void SimulatedAds::show(AdType type, const std::optional<std::string>& provider) {
-    engine.stage.add<SimulatedAd>(app_, type, provider, [this, type](bool success) { finish(type, success); });
+    engine.stage.add<SimulatedAd>(app_, type, provider,
+                                  [this, type](bool success) { finish(type, success); });
     send(type, {.provider = provider.value_or(""), .action = Action::displayed});
     ready_.erase(type);
 }
@@ -133,7 +135,8 @@ void SimulatedAds::finish(AdType type, bool success) {
 }
 
 void SimulatedAds::send(AdType type, AdEvent event) {
-    event.name = type == AdType::rewarded_video ? AdEvent::Name::video_event : AdEvent::Name::interstitial_event;
+    event.name =
+        type == AdType::rewarded_video ? AdEvent::Name::video_event : AdEvent::Name::interstitial_event;
     lib_ads_.context.ad_event.emit(event);
 }
 
