@@ -1,6 +1,7 @@
 #include "platform/display/texture.hpp"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <fstream>
 #include <utility>
@@ -50,7 +51,19 @@ File hdVariant(File file) {
 }  // namespace
 
 std::optional<Bitmap> decodeBitmap(const std::string& path) {
-    return toBitmap(Surface(IMG_Load(path.c_str())));
+    // SDL would make a second copy of the pixels, which is felt when a scene's backgrounds load.
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return toBitmap(Surface(IMG_Load(path.c_str())));
+    if (std::max(png.width, png.height) > maxSide) {
+        png_image_free(&png);
+        return {};
+    }
+    png.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap{static_cast<int>(png.width), static_cast<int>(png.height), {}};
+    bitmap.rgba.resize(4UL * png.width * png.height);
+    if (!png_image_finish_read(&png, nullptr, bitmap.rgba.data(), 0, nullptr)) return {};
+    return bitmap;
 }
 
 std::optional<Texture> Textures::inspect(const File& file) const {

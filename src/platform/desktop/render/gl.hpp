@@ -23,12 +23,16 @@ private:
 };
 
 using GlBuffer = GlObject<glGenBuffers, glDeleteBuffers>;
+using GlFramebuffer = GlObject<glGenFramebuffers, glDeleteFramebuffers>;
 using GlSampler = GlObject<glGenSamplers, glDeleteSamplers>;
 
 class GlTexture : public GlObject<glGenTextures, glDeleteTextures> {
 public:
     /// Without `rgba` its pixels are undefined.
     GlTexture(int width, int height, const unsigned char* rgba = nullptr);
+    explicit GlTexture(const Bitmap& bitmap) : GlTexture(bitmap.width, bitmap.height, bitmap.rgba.data()) {}
+
+    Bitmap read() const;
 
     int width, height;
 };
@@ -46,7 +50,7 @@ public:
 
 private:
     GlTexture texture_;
-    GlObject<glGenFramebuffers, glDeleteFramebuffers> framebuffer_;
+    GlFramebuffer framebuffer_;
 };
 
 }  // namespace ashvolo::render

@@ -49,17 +49,13 @@ Bitmap halved(const Bitmap& bitmap) {
 
 }  // namespace
 
-PreparedPicture::PreparedPicture(Bitmap bitmap) {
-    premultiply(bitmap);
-    coverage = coverageOf(bitmap);
-    mipmaps.push_back(std::move(bitmap));
-    while (std::max(mipmaps.back().width, mipmaps.back().height) > smallestMipmap)
-        mipmaps.push_back(halved(mipmaps.back()));
+PreparedPicture::PreparedPicture(Bitmap bitmap) : premultiplied(std::move(bitmap)) {
+    premultiply(premultiplied);
+    coverage = coverageOf(premultiplied);
 }
 
 Picture::Picture(PreparedPicture prepared) : coverage_(std::move(prepared.coverage)) {
-    for (const Bitmap& mipmap : prepared.mipmaps)
-        mipmaps_.emplace_back(mipmap.width, mipmap.height, mipmap.rgba.data());
+    mipmaps_.emplace_back(prepared.premultiplied);
 }
 
 Rect Picture::area() const {
@@ -69,7 +65,11 @@ Rect Picture::area() const {
 Picture::Mipmap Picture::mipmapFor(double scale) const {
     size_t level = 0;
     double texelSize = 1;
-    for (; level + 1 < mipmaps_.size() && scale * texelSize < smallestScale; ++level) texelSize *= 2;
+    for (; scale * texelSize < smallestScale; ++level, texelSize *= 2) {
+        const GlTexture& finer = mipmaps_[level];
+        if (std::max(finer.width, finer.height) <= smallestMipmap) break;
+        if (level + 1 == mipmaps_.size()) mipmaps_.emplace_back(halved(finer.read()));
+    }
     const GlTexture& texture = mipmaps_[level];
     return {texture.id(), texelSize,
             mapping(areaOf(Size{texture.width, texture.height} * texelSize), unitSquare)};

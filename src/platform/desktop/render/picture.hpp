@@ -10,13 +10,12 @@ namespace ashvolo::render {
 struct PreparedPicture {
     explicit PreparedPicture(Bitmap bitmap);
 
-    /// Premultiplied; each is half the size of the one before.
-    std::vector<Bitmap> mipmaps;
+    Bitmap premultiplied;
     Coverage coverage;
 };
 
 /// Each mipmap is a texture of its own and is chosen once for a whole quad, which spares a software
-/// renderer working that out for every pixel.
+/// renderer working that out for every pixel. Few pictures are drawn small, so mipmaps are made on demand.
 class Picture {
 public:
     struct Mipmap {
@@ -34,7 +33,8 @@ public:
     Mipmap mipmapFor(double scale) const;
 
 private:
-    std::vector<GlTexture> mipmaps_;
+    /// Each is half the size of the one before.
+    mutable std::vector<GlTexture> mipmaps_;
     Coverage coverage_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/render/picture_cache.hpp"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <atomic>
 #include <future>
@@ -11,8 +12,9 @@
 namespace ashvolo::render {
 namespace {
 
-/// Each one at work holds two copies of its picture.
+/// Each one at work holds a whole picture.
 constexpr size_t mostDecoders = 4;
+constexpr int largePictureBytes = 1 << 20;
 
 std::optional<PreparedPicture> prepare(const Texture& texture) {
     auto bitmap = decodeBitmap(texture.path);
@@ -21,6 +23,14 @@ std::optional<PreparedPicture> prepare(const Texture& texture) {
 }
 
 }  // namespace
+
+PictureCache::PictureCache(Engine& engine) : engine_(engine) {
+    // Left to itself, the allocator keeps tens of megabytes of freed pictures, in one heap for each thread.
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, largePictureBytes);
+    // Set up now, because SDL cannot do that on several threads at once.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
 
 const Picture* PictureCache::find(const std::shared_ptr<const Texture>& texture) {
     if (!texture || texture->path.empty()) return nullptr;
@@ -38,8 +48,6 @@ bool PictureCache::loadNew() {
     std::ranges::sort(textures, std::greater{},
                       [](const auto& texture) { return texture->pixels.width * texture->pixels.height; });
 
-    // Left to itself, SDL would set its decoders up on several threads at once.
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     std::vector<std::packaged_task<std::optional<PreparedPicture>()>> jobs;
     std::vector<std::future<std::optional<PreparedPicture>>> results;
     for (const auto& texture : textures)

@@ -10,7 +10,7 @@ namespace ashvolo::render {
 
 class PictureCache {
 public:
-    explicit PictureCache(Engine& engine) : engine_(engine) {}
+    explicit PictureCache(Engine& engine);
 
     /// Null for a texture that draws nothing, and for one that is new: that one is noted for loadNew().
     const Picture* find(const std::shared_ptr<const Texture>& texture);
