@@ -48,3 +48,10 @@ void GlContext::open(const std::string& title, Size size, Uint32 flags) {
 }
 
 }  // namespace ashvolo
+
+#ifdef __SANITIZE_ADDRESS__
+/// Mesa keeps memory in globals, which would look leaked once SDL has unloaded it. So it stays loaded.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+#endif
