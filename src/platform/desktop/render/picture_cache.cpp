@@ -14,7 +14,7 @@ namespace {
 
 /// Each one at work holds a whole picture.
 constexpr size_t mostDecoders = 4;
-constexpr int largePictureBytes = 1 << 20;
+constexpr int largePictureBytes = 1 << 20, spareHeapBytes = 16 << 20;
 
 std::optional<PreparedPicture> prepare(const Texture& texture) {
     auto bitmap = decodeBitmap(texture.path);
@@ -28,6 +28,8 @@ PictureCache::PictureCache(Engine& engine) : engine_(engine) {
     // Left to itself, the allocator keeps tens of megabytes of freed pictures, in one heap for each thread.
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, largePictureBytes);
+    // It must keep some, though: a software driver takes and frees megabytes in every frame.
+    mallopt(M_TRIM_THRESHOLD, spareHeapBytes);
     // Set up now, because SDL cannot do that on several threads at once.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
