@@ -1,8 +1,14 @@
 #include "app/scene_list.hpp"
 
 #include "core/app.hpp"
+#include "scenes/developer/scene_demo.hpp"
+#include "scenes/developer/scenes_menu.hpp"
+#include "scenes/developer/template_game.hpp"
+#include "scenes/garage/garage.hpp"
 #include "scenes/menu/menu.hpp"
 #include "scenes/office/office.hpp"
+#include "scenes/pole/pole_slide.hpp"
+#include "scenes/wardrobe/wardrobe.hpp"
 
 namespace ashvolo {
 namespace {
@@ -17,6 +23,12 @@ void define(App& app, const std::string& name) {
 void defineScenes(App& app) {
     define<menu::Menu>(app, homeScene);
     define<office::Office>(app, "office");
+    define<wardrobe::Wardrobe>(app, "wardrobe");
+    define<pole::PoleSlide>(app, "poleMinigame");
+    define<garage::Garage>(app, "garageMinigame");
+    define<developer::ScenesMenu>(app, "scenesMenu");
+    define<developer::SceneDemo>(app, "scene_demo");
+    define<developer::TemplateGame>(app, "templateMinigame");
 }
 
 }  // namespace ashvolo

@@ -53,6 +53,8 @@ inline constexpr const char *menu = "menu", *office = "office", *wardrobe = "war
 inline constexpr const char* trackingId = "UA-00000000-0";
 
 extern const std::vector<Tool> tools;
+/// So many of the first tools can be carried; the pole and the garage draw theirs from these.
+inline constexpr int handTools = 9;
 extern const std::vector<WardrobeItem> boyHelmets, girlHelmets, boySuits, girlSuits;
 extern const std::vector<Accident> accidents;
 

@@ -1,10 +1,16 @@
 #include "players/players.hpp"
 
+#include "core/constants.hpp"
+
 namespace ashvolo::players {
 
 bool playScene(Driver& game) {
     static const std::map<std::string, bool (*)(Driver&)> byScene{
-        // station
+        {"menu", playMenu},
+        {"wardrobe", playWardrobe},
+        {"office", playOffice},
+        {"poleMinigame", playPole},
+        {"garageMinigame", playGarage},
 
         // house
 
@@ -36,6 +42,18 @@ bool tapImage(Driver& game, std::string_view namePart) {
     const auto image = game.findImage(namePart);
     if (image) game.tap(image->bounds.center());
     return image.has_value();
+}
+
+std::vector<SeenNode> findTools(Driver& game) {
+    auto nodes = game.tree();
+    std::erase_if(nodes, [](const SeenNode& node) {
+        return std::ranges::find(constants::tools, node.image, &Tool::picture) == constants::tools.end();
+    });
+    return nodes;
+}
+
+void waitForNextScene(Driver& game, Duration limit) {
+    game.waitUntil([&game, scene = game.scene()] { return game.scene() != scene; }, limit);
 }
 
 bool playUntilDone(Driver& game, const std::function<void()>& turn, Duration limit) {

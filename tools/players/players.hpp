@@ -30,6 +30,10 @@ bool collectReward(Driver& game);
 
 /// Taps the topmost picture whose name holds `namePart`; false when none shows.
 bool tapImage(Driver& game, std::string_view namePart);
+/// The pictures of the catalogue's tools, in drawing order.
+std::vector<SeenNode> findTools(Driver& game);
+/// Waits out `limit`, unless the scene changes first.
+void waitForNextScene(Driver& game, Duration limit);
 
 /// Lets the player take `turn` after turn until the scene's goal is reached. Each turn is followed by a step.
 bool playUntilDone(Driver& game, const std::function<void()>& turn, Duration limit = 10min);
