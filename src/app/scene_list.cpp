@@ -1,6 +1,8 @@
 #include "app/scene_list.hpp"
 
 #include "core/app.hpp"
+#include "minigames/cat/cat_minigame.hpp"
+#include "minigames/house/house_minigame.hpp"
 #include "scenes/developer/scene_demo.hpp"
 #include "scenes/developer/scenes_menu.hpp"
 #include "scenes/developer/template_game.hpp"
@@ -29,6 +31,8 @@ void defineScenes(App& app) {
     define<developer::ScenesMenu>(app, "scenesMenu");
     define<developer::SceneDemo>(app, "scene_demo");
     define<developer::TemplateGame>(app, "templateMinigame");
+    define<house::HouseMinigame>(app, "houseMinigame");
+    define<cat::CatMinigame>(app, "catMinigame");
 }
 
 }  // namespace ashvolo

@@ -12,9 +12,9 @@ bool playScene(Driver& game) {
         {"poleMinigame", playPole},
         {"garageMinigame", playGarage},
 
-        // house
+        {"houseMinigame", playHouse},
 
-        // cat
+        {"catMinigame", playCat},
 
         // boat
 
@@ -65,6 +65,21 @@ bool playUntilDone(Driver& game, const std::function<void()>& turn, Duration lim
         game.wait(stepDuration);
     }
     return true;
+}
+
+bool playByHolding(Driver& game, const std::function<std::optional<Point>()>& choose) {
+    std::optional<Point> finger;
+    const bool isDone = playUntilDone(game, [&] {
+        const auto target = choose();
+        if (target)
+            finger ? game.move(*target) : game.down(*target);
+        else if (finger)
+            game.up(*finger);
+        finger = target;
+        game.wait(300ms);
+    });
+    if (finger) game.up(*finger);
+    return isDone;
 }
 
 }  // namespace ashvolo::players

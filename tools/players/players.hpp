@@ -38,6 +38,10 @@ void waitForNextScene(Driver& game, Duration limit);
 /// Lets the player take `turn` after turn until the scene's goal is reached. Each turn is followed by a step.
 bool playUntilDone(Driver& game, const std::function<void()>& turn, Duration limit = 10min);
 
+/// Plays a mission that is steered by one finger, which is held where `choose` says and lifted when it says
+/// nothing.
+bool playByHolding(Driver& game, const std::function<std::optional<Point>()>& choose);
+
 // One for each scene, and a row for it in players.cpp.
 
 bool playHouse(Driver& game);

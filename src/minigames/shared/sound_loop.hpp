@@ -18,6 +18,7 @@ public:
     }
 
     void stop() { sounds_.stop_sound(std::exchange(channel_, {})); }
+    void setVolume(double volume) { sounds_.setVolume(channel_, volume); }
     void fade(double volume, Duration duration) { sounds_.fade(channel_, volume, duration); }
     /// Fades to silence and then stops.
     void fadeOut(Duration duration) { sounds_.fadeOut(std::exchange(channel_, {}), duration); }
