@@ -3,6 +3,7 @@
 #include "core/app.hpp"
 #include "minigames/cat/cat_minigame.hpp"
 #include "minigames/house/house_minigame.hpp"
+#include "minigames/kitchen/kitchen_minigame.hpp"
 #include "scenes/developer/scene_demo.hpp"
 #include "scenes/developer/scenes_menu.hpp"
 #include "scenes/developer/template_game.hpp"
@@ -33,6 +34,7 @@ void defineScenes(App& app) {
     define<developer::TemplateGame>(app, "templateMinigame");
     define<house::HouseMinigame>(app, "houseMinigame");
     define<cat::CatMinigame>(app, "catMinigame");
+    define<kitchen::KitchenMinigame>(app, "kitchenMinigame");
 }
 
 }  // namespace ashvolo

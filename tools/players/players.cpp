@@ -18,7 +18,7 @@ bool playScene(Driver& game) {
 
         // boat
 
-        // kitchen
+        {"kitchenMinigame", playKitchen},
 
         // livingroom
 
