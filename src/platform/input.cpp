@@ -24,7 +24,8 @@ void collectHits(Node& node, Point point, std::vector<Handle<Node>>& hits) {
     }
 }
 
-/// Each node that is hit, followed by those of its parents that no node above it has brought in.
+}  // namespace
+
 std::vector<Handle<Node>> touchOrder(Group& root, Point point) {
     std::vector<Handle<Node>> hits, order;
     collectHits(root, point, hits);
@@ -33,8 +34,6 @@ std::vector<Handle<Node>> touchOrder(Group& root, Point point) {
             if (std::ranges::find(order, Handle<Node>(*node)) == order.end()) order.emplace_back(*node);
     return order;
 }
-
-}  // namespace
 
 void Input::touch(Phase phase, Point position, int finger) {
     if (engine_.isSuspended()) return;

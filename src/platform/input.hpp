@@ -7,6 +7,10 @@
 
 namespace ashvolo {
 
+/// Who would be offered a touch at `point`, which is in the coordinates of `root`'s parent: each node that is
+/// hit, topmost first, followed by those of its parents that no node above it has brought in.
+std::vector<Handle<Node>> touchOrder(Group& root, Point point);
+
 class Input {
 public:
     explicit Input(Engine& engine) : engine_(engine) {}

@@ -1,0 +1,174 @@
+#include "promotion/crosspromo/games_cache.hpp"
+
+#include "core/common.hpp"
+#include "lib_ads/publisher_answer.hpp"
+#include "lib_ads/publisher_url.hpp"
+#include "platform/json.hpp"
+
+namespace ashvolo::crosspromo {
+namespace {
+
+constexpr const char* listFile = "crosspromo_v3.json";
+constexpr const char* versionFile = "crosspromo_v3_version_local.json";
+constexpr int initialVersion = 0;
+constexpr std::chrono::seconds listLifetime = 24h;
+constexpr int refreshLimit = 20;  ///< In one run.
+
+/// A version goes into the next request as it stands; one that would spoil the address counts as none.
+bool fitsInAddress(const std::string& version) {
+    constexpr size_t longest = 64;
+    return version.size() <= longest &&
+           std::ranges::all_of(version, [](unsigned char c) { return std::isgraph(c); });
+}
+
+std::string inNewIconsFolder(const std::string& address) {
+    return fmt::format("{}", fmt::join(common::split(address, "/icons/"), "/new_icons/"));
+}
+
+}  // namespace
+
+Logger debugLog(const App& app) {
+    return app.logger("MORE TOLVIK GAMES:");
+}
+
+GamesCache::GamesCache(App& app) : Owner(app.engine), app_(app), print_(debugLog(app)), suffix_(app.suffix) {}
+
+std::optional<GamesList> GamesCache::load_or_refresh_games() {
+    // Someone is waiting for the icons now, even if a prefetch's answer is still to come.
+    isPrefetching_ = false;
+    return loadOrAsk();
+}
+
+void GamesCache::prefetch() {
+    isPrefetching_ = true;
+    loadOrAsk();
+}
+
+std::optional<GamesList> GamesCache::loadOrAsk() {
+    if (!app_.utils.fileExists(listFile)) {
+        print_("Load from web because file doesnt exist");
+        askForDownload(Download::whatIsMissing);
+        return {};
+    }
+    print_("New version?");
+    if (isDayOld() && refreshCount_ < refreshLimit) {
+        print_("Refresh datafile after 1 day: {}", refreshCount_);
+        ++refreshCount_;
+        askForDownload(Download::newList);
+        return {};
+    }
+    if (!all_icons_present()) {
+        print_("Download from web because we are missing some images");
+        askForDownload(Download::whatIsMissing);
+        return {};
+    }
+    print_("Load existing datafile");
+    GamesList list = load_games_list();
+    if (list.hasNewGames()) new_crosspromo_apps.emit(true);
+    return list;
+}
+
+bool GamesCache::isDayOld() const {
+    const Json record = app_.utils.loadTable(versionFile).value_or(Json());
+    return asNumber(member(record, "last_update")).value_or(0) + listLifetime.count() <= engine.wallClock();
+}
+
+void GamesCache::askForDownload(Download mode) {
+    if (mode == Download::newList) {
+        request_games_list();
+    } else if (data_) {
+        download_next_icon();
+    } else {
+        save_list_version(initialVersion);
+        request_games_list();
+    }
+    print_("askForDownload {}", static_cast<int>(mode));
+}
+
+std::string GamesCache::read_list_version() {
+    const Json record = app_.utils.loadTable(versionFile).value_or(Json());
+    const Json& version = member(record, "version");
+    if ((version.is_number() || version.is_string()) && fitsInAddress(toText(version)))
+        return toText(version);
+    save_list_version(initialVersion);
+    return std::to_string(initialVersion);
+}
+
+void GamesCache::save_list_version(const Json& version) {
+    app_.utils.saveTable({{"version", version}, {"last_update", engine.wallClock()}}, versionFile);
+}
+
+GamesList GamesCache::load_games_list() const {
+    return GamesList::fromFile(app_.utils.loadTable(listFile).value_or(Json()), suffix_);
+}
+
+std::optional<GamesList> GamesCache::load_fallback_list() const {
+    const std::string name =
+        fmt::format("crosspromo_v3_{}.json", nameOf(app_.tolvik_settings.targetPlatform));
+    const auto document = app_.utils.loadTable(art(name), Directory::resources);
+    if (!document) return {};
+    return GamesList::fromFile(*document, {});
+}
+
+void GamesCache::request_games_list() {
+    const Settings& settings = app_.tolvik_settings;
+    const PublisherUrl url = PublisherUrl(app_, settings.ad_settings_host, "/cooking_games/list.php")
+                                 .with("store", nameOf(settings.targetPlatform))
+                                 .with("app", settings.more_games_app_id)
+                                 .with("version", read_list_version());
+    httpGet(url.text(), [this](const Response& response) { on_games_list(response); });
+}
+
+void GamesCache::on_games_list(const Response& response) {
+    if (response.error) return print_("Network error!");
+    print_("Success: {}", response.url);
+    const auto answer = parseAnswer(response.body);
+    if (!answer) return;
+
+    save_list_version(member(*answer, "version"));
+    GamesList list = GamesList::fromAnswer(member(*answer, "games"), suffix_);
+    if (list.games.empty()) return;
+    markNewGames(list);
+    save_games_list(std::move(list));
+}
+
+void GamesCache::markNewGames(GamesList& list) {
+    const GamesList before = load_games_list();
+    if (!before.from_web) return;
+    for (Game& game : list.games)
+        game.isNew = std::ranges::find(before.games, game.app_id, &Game::app_id) == before.games.end();
+    if (list.hasNewGames()) new_crosspromo_apps.emit(true);
+    print_("CHECK NEW APPS {}", list.hasNewGames());
+}
+
+void GamesCache::save_games_list(GamesList list) {
+    app_.utils.saveTable(list.toFile(), listFile);
+    data_ = std::move(list);
+    if (!std::exchange(isPrefetching_, false)) download_next_icon();
+}
+
+bool GamesCache::hasIcon(const Game& game) const {
+    return app_.utils.fileExists(game.iconFile(suffix_));
+}
+
+bool GamesCache::all_icons_present() const {
+    const GamesList list = load_games_list();
+    return !list.games.empty() &&
+           std::ranges::all_of(list.games, [this](const Game& game) { return hasIcon(game); });
+}
+
+void GamesCache::download_next_icon() {
+    if (!data_ || iconDownload_) return;
+    const auto game = std::ranges::find_if(data_->games, [this](const Game& each) { return !hasIcon(each); });
+    if (game == data_->games.end()) return;
+
+    print_("download image ({}): {}", game->app_id, game->iconFile(suffix_));
+    const PublisherUrl url(app_, inNewIconsFolder(game->iconAddress(suffix_)));
+    iconDownload_ = download(url.text(), game->iconFile(suffix_), [this](const Response& response) {
+        if (!response.isOk()) return;
+        print_("Download success: {}", response.url);
+        download_next_icon();
+    });
+}
+
+}  // namespace ashvolo::crosspromo

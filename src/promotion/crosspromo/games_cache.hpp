@@ -1,0 +1,63 @@
+// Keeps the list of our other games and their icons in the documents directory, and fetches what is missing
+// or a day old. It does nothing until it is asked.
+#pragma once
+
+#include "core/app.hpp"
+#include "promotion/crosspromo/games_list.hpp"
+
+namespace ashvolo::crosspromo {
+
+/// Where the pictures and the fallback lists lie in the resources.
+inline constexpr const char* artFolder = "cross_v3/";
+
+inline std::string art(const std::string& name) {
+    return artFolder + name;
+}
+
+Logger debugLog(const App& app);
+
+class GamesCache : private Owner {
+public:
+    explicit GamesCache(App& app);
+
+    /// The saved list when it is fresh and has all its icons. Otherwise nothing, and a download has begun.
+    std::optional<GamesList> load_or_refresh_games();
+    /// Brings the list up to date to learn of new games, and leaves their icons until someone looks.
+    void prefetch();
+    /// False without a saved list.
+    bool all_icons_present() const;
+    /// The list that came with the game, where this store has one. Its icons lie in `artFolder`.
+    std::optional<GamesList> load_fallback_list() const;
+    /// Goes on to download the missing icons, unless the list was only prefetched.
+    void save_games_list(GamesList list);
+
+    /// True when there are games that the player has not seen; false once a grid has been built.
+    Signal<void(bool status)> new_crosspromo_apps;
+
+private:
+    /// The numbers appear in the debug log.
+    enum class Download { whatIsMissing = 0, newList = 1 };
+
+    std::optional<GamesList> loadOrAsk();
+    bool isDayOld() const;
+    void askForDownload(Download mode);
+
+    std::string read_list_version();
+    void save_list_version(const Json& version);
+    GamesList load_games_list() const;
+    void request_games_list();
+    void on_games_list(const Response& response);
+    void markNewGames(GamesList& list);
+    bool hasIcon(const Game& game) const;
+    void download_next_icon();
+
+    App& app_;
+    Logger print_;
+    const std::string suffix_;
+    std::optional<GamesList> data_;  ///< As last saved in this run.
+    int refreshCount_ = 0;
+    bool isPrefetching_ = false;
+    Request iconDownload_;
+};
+
+}  // namespace ashvolo::crosspromo
