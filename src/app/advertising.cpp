@@ -1,9 +1,12 @@
 #include "app/advertising.hpp"
 
+#include "lib_ads/house_ads/lib_ads_tolvik.hpp"
+
 namespace ashvolo {
 namespace {
 
-std::unique_ptr<ProviderLib> makeProvider(const std::string& /*key*/, ProviderContext& /*context*/) {
+std::unique_ptr<ProviderLib> makeProvider(const std::string& key, ProviderContext& context) {
+    if (key == house_ads::LibAdsTolvik::key) return std::make_unique<house_ads::LibAdsTolvik>(context);
     return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "core/lib_remote_config.hpp"
 #include "core/reference_points.hpp"
 #include "platform/json.hpp"
+#include "promotion/promotion.hpp"
 #include "toolkit/fill_effects.hpp"
 
 namespace ashvolo {
@@ -81,7 +82,8 @@ void Application::start() {
     }
     clearBadgeOnResume();
 
-    defineScenes(app);
+    promotion_ = std::make_unique<Promotion>(app, advertising_->lib_ads);
+    defineScenes(app, *promotion_);
     engine.scenes.leaving.connect(*this, [&app](const std::string&) { app.dialog = {}; });
     engine.scenes.gotoScene(homeScene, app.nextSceneEffect());
     backKey_ = std::make_unique<BackKey>(app);

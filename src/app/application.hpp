@@ -9,6 +9,7 @@ namespace ashvolo {
 class Advertising;
 class BackKey;
 class Notifications;
+class Promotion;
 class RemoteConfig;
 
 /// The name of the store that this build was configured for.
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<App> app_;
     std::unique_ptr<RemoteConfig> remoteConfig_;
     std::unique_ptr<Advertising> advertising_;
+    std::unique_ptr<Promotion> promotion_;
     std::unique_ptr<Notifications> notifications_;
     std::unique_ptr<BackKey> backKey_;
 };

@@ -16,15 +16,16 @@
 namespace ashvolo {
 namespace {
 
+/// `services` follow the application object in the scene's constructor.
 template <std::derived_from<Scene> T>
-void define(App& app, const std::string& name) {
-    app.engine.scenes.define(name, [&app](Group& parent) { return parent.add<T>(app); });
+void define(App& app, const std::string& name, auto&... services) {
+    app.engine.scenes.define(name, [&](Group& parent) { return parent.add<T>(app, services...); });
 }
 
 }  // namespace
 
-void defineScenes(App& app) {
-    define<menu::Menu>(app, homeScene);
+void defineScenes(App& app, Promotion& promotion) {
+    define<menu::Menu>(app, homeScene, promotion);
     define<office::Office>(app, "office");
     define<wardrobe::Wardrobe>(app, "wardrobe");
     define<pole::PoleSlide>(app, "poleMinigame");

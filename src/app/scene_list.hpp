@@ -4,9 +4,10 @@
 namespace ashvolo {
 
 class App;
+class Promotion;
 
 inline constexpr const char* homeScene = "menu";
 
-void defineScenes(App& app);
+void defineScenes(App& app, Promotion& promotion);
 
 }  // namespace ashvolo

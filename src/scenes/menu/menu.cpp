@@ -1,22 +1,23 @@
 #include "scenes/menu/menu.hpp"
 
 #include "core/constants.hpp"
+#include "promotion/privacy_link.hpp"
+#include "promotion/promotion.hpp"
 #include "scenes/menu/sound_switch.hpp"
-#include "toolkit/parental_gate.hpp"
 #include "toolkit/screen_hooks.hpp"
 
 namespace ashvolo::menu {
 namespace {
 
 constexpr Size shelfSize{704, 111};
-constexpr int yesButton = 2;
 
 }  // namespace
 
-Menu::Menu(App& app)
+Menu::Menu(App& app, Promotion& promotion)
     : GameScene(
           app,
-          {.screen = constants::screens::menu, .exit = SceneTraits::Exit::immediate, .stopsSounds = true}) {
+          {.screen = constants::screens::menu, .exit = SceneTraits::Exit::immediate, .stopsSounds = true}),
+      promotion_(promotion) {
     game->addImage("images/home-bcg.png", {704, 360}, Screen::center);
     game->addImage("images/home-title.png", {201, 76}, {240, 50});
     addPlayButton();
@@ -33,6 +34,16 @@ Menu::Menu(App& app)
     addCrossPromotion();
     addVersionText();
     addCover();
+}
+
+void Menu::show(ScenePhase phase) {
+    GameScene::show(phase);
+    if (phase == ScenePhase::will && !app.tolvik_settings.hide_gdpr_notice) promotion_.loadGdprNotice();
+}
+
+void Menu::onRemove() {
+    GameScene::onRemove();
+    promotion_.lib_crosspromo_v3.destroy();
 }
 
 void Menu::tick(double dt) {
@@ -66,18 +77,8 @@ void Menu::addShelf() {
     const auto privacy = game->addTouchArea({100, 20}, top);
     privacy->anchor.y = 0;
     privacy->onTouch(
-        Phase::began,
-        [this] {
-            parental_gate::show_dialog(app, *this, {.success_callback = [this] { offerPrivacyPolicy(); }});
-        },
+        Phase::began, [this] { offerPrivacyPage(app, *this, app.tolvik_settings.privacyURL); },
         Touches::consume);
-}
-
-void Menu::offerPrivacyPolicy() {
-    const Alert question{"Confirm", "Would you like to visit our Privacy Policy webpage?", {"No", "Yes"}};
-    engine.alerts.show(*this, question, [this](std::optional<int> button) {
-        if (button == yesButton) engine.host.openURL(app.tolvik_settings.privacyURL);
-    });
 }
 
 void Menu::addTruckLight() {
@@ -96,6 +97,10 @@ void Menu::addCrossPromotion() {
     const auto group = game->addGroup();
     group->addImage("images/menu/crosspromotion_bg_2.png", {107, 37},
                     {Screen::center.x, engine.screen.bottom() - 45});
+
+    const Settings& settings = app.tolvik_settings;
+    if (settings.showAds && !settings.hide_crosspromo && !settings.full_version)
+        promotion_.lib_crosspromo_v3.new_crosspromo_button(*group);
 }
 
 void Menu::addVersionText() {

@@ -3,14 +3,21 @@
 
 #include "toolkit/game_scene.hpp"
 
+namespace ashvolo {
+class Promotion;
+}
+
 namespace ashvolo::menu {
 
 class Menu final : public GameScene {
 public:
-    explicit Menu(App& app);
+    Menu(App& app, Promotion& promotion);
+
+    void show(ScenePhase phase) override;
 
 private:
     void tick(double dt) override;
+    void onRemove() override;
 
     void addPlayButton();
     Handle<SpineCharacter> addFirefighter(Gender gender, const std::string& helmet, Point position);
@@ -18,8 +25,8 @@ private:
     void addTruckLight();
     void addCrossPromotion();
     void addVersionText();
-    void offerPrivacyPolicy();
 
+    Promotion& promotion_;
     Handle<SpineCharacter> girl_, boy_;
 };
 
