@@ -1,0 +1,180 @@
+#include "minigames/house/fires.hpp"
+#include "minigames/house/stream.hpp"
+#include "players/players.hpp"
+#include "support/test_game.hpp"
+
+namespace ashvolo::house {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr const char* waterSound = "sfx/hosing.wav";
+
+/// The heads of the kids who stand upstairs.
+std::vector<SeenNode> waitingKids(TestGame& game) {
+    auto heads = game.findImages("spine/head/");
+    std::erase_if(heads, [](const SeenNode& head) { return head.position.y > 131; });
+    return heads;
+}
+
+double netX(TestGame& game) {
+    return game.findImage("images/net.png").value().position.x;
+}
+
+/// Until the carriers have walked in.
+void startNet(TestGame& game) {
+    game.enter("houseMinigame");
+    game.wait(6500ms);
+}
+
+TEST(NetRescue, AKidJumpsAfterAWholeSecondAboveTheNetWhichThenWaitsForIt) {
+    TestGame game;
+    startNet(game);
+    const auto hasJumped = [&] {
+        return testing::Value(game.soundsPlaying(), Contains("sfx/lift-item02.wav"));
+    };
+    const double kidX = waitingKids(game).at(0).position.x;
+
+    for (int visit = 0; visit < 3; ++visit) {
+        game.down({kidX, 280});
+        ASSERT_FALSE(game.waitUntil(hasJumped, 900ms));
+        game.move({290, 280});  // Between two windows.
+        ASSERT_FALSE(game.waitUntil(hasJumped, 900ms));
+    }
+    game.move({kidX, 280});
+    ASSERT_TRUE(game.waitUntil(hasJumped, 1500ms));
+
+    const double underTheKid = netX(game);
+    game.move({0, 280});
+    game.wait(900ms);
+    EXPECT_EQ(netX(game), underTheKid);
+    game.wait(1s);
+    EXPECT_LT(netX(game), underTheKid - 100);
+}
+
+TEST(NetRescue, TheNetFollowsWhicheverFingerIsLeftAcrossAWideScreen) {
+    TestGame game({.screen = screen20x9});
+    startNet(game);
+    game.down({-60, 280}, 0);
+    game.down({580, 280}, 1);
+    game.wait(2s);
+    EXPECT_NEAR(netX(game), 580, 1);
+    game.up({580, 280}, 1);
+    game.wait(3s);
+    EXPECT_NEAR(netX(game), -60, 1);
+
+    game.move({100, 280}, 0);
+    game.cancel({100, 280}, 0);
+    game.wait(1s);
+    EXPECT_NEAR(netX(game), -60, 1);
+}
+
+TEST(HouseFire, TheWaterIsOffUntilTheHoseIsConnectedAndOnceTheFiresAreOut) {
+    TestGame game;
+    game.enter("houseMinigame");
+    while (game.findImage("images/net.png")) {
+        const auto kids = waitingKids(game);
+        if (!kids.empty()) game.down({kids.front().position.x, 280});
+        game.wait(300ms);
+        ASSERT_LT(game.engine().now(), 2min);
+    }
+    for (const Point finger : {Point{345, 240}, Point{290, 170}}) {
+        game.down(finger);
+        game.wait(1800ms);
+        for (const SeenNode& fire : game.findImages("images/fire.png"))
+            EXPECT_NEAR(fire.bounds.width(), 50, 0.1);
+    }
+    EXPECT_THAT(game.soundsPlaying(), Contains(waterSound));
+    ASSERT_TRUE(players::playScene(game));
+    EXPECT_THAT(game.soundsPlaying(), Not(Contains(waterSound)));
+}
+
+/// The fires and the water, without the mission around them.
+class Hosing : public testing::TestWithParam<Size> {
+protected:
+    Hosing() {
+        game.start();
+        game.engine().physics.setGravity({0, 9});
+    }
+
+    Handle<Stream> hoseAt(Point finger) {
+        const auto stream = game.engine().stage.add<Stream>();
+        stream->onFrame([stream, finger] {
+            stream->tick(stepSeconds);
+            stream->positionHose(finger);
+        });
+        return stream;
+    }
+
+    /// New fires, drawn again and again until one burns at `spot`, and grown to their full size.
+    Handle<Node> lightFireAt(Point spot) {
+        while (true) {
+            fires.remove();
+            fires = game.engine().stage.add<Fires>(game.app());
+            for (int step = 0; step < 100; ++step) fires->grow();
+            for (const auto& fire : fires->children())
+                if (fire->position() == spot) return *fire;
+        }
+    }
+
+    TestGame game{{.screen = GetParam()}};
+    Handle<Fires> fires;
+};
+
+TEST_P(Hosing, PutsOutEveryFireInAFewSeconds) {
+    struct Case {
+        Point spot, finger;
+        Duration least, most;
+    };
+    const Case cases[] = {
+        {{120, 174}, {120, 175}, 2s, 5s},  {{250, 258}, {260, 245}, 3s, 5s},
+        {{340, 229}, {345, 240}, 5s, 11s}, {{292, 160}, {290, 170}, 5s, 11s},
+        {{220, 76}, {220, 60}, 15s, 21s},  // At or near the full reach, where the shots are rarest.
+    };
+    for (const auto& [spot, finger, least, most] : cases) {
+        SCOPED_TRACE(spot.x);
+        const auto fire = lightFireAt(spot);
+        fires->onFrame([this] { fires->grow(); });
+        auto stream = hoseAt(finger);
+        EXPECT_FALSE(game.waitUntil([&] { return !fire; }, least));
+        EXPECT_TRUE(game.waitUntil([&] { return !fire; }, most - least));
+        stream.remove();
+    }
+}
+
+TEST_P(Hosing, TheWaterThatIsSeenIsTheWaterThatWorks) {
+    for (const Point finger : {Point{100, 150}, {200, 230}, {220, 60}, {300, 180}, {340, 260}, {470, 100}}) {
+        SCOPED_TRACE(finger.x);
+        auto stream = hoseAt(finger);
+        game.wait(1700ms);
+
+        std::vector<Point> probePath, drops;
+        for (int step = 0; step < 10; ++step) {
+            game.wait(stepDuration);
+            for (const auto& child : stream->children())
+                if (child->hasBody()) probePath.push_back(child->position());
+        }
+        stream->forEachInTree([&](Node& node) {
+            if (const auto* emitter = dynamic_cast<Emitter*>(&node))
+                for (const auto& drop : emitter->particles())
+                    drops.push_back(emitter->toStage(drop.position));
+        });
+
+        const auto shareNear = [](const std::vector<Point>& points, const std::vector<Point>& others) {
+            const auto isNear = [&](Point point) {
+                return std::ranges::any_of(others, [&](Point other) { return distance(point, other) < 25; });
+            };
+            return static_cast<double>(std::ranges::count_if(points, isNear)) / points.size();
+        };
+        EXPECT_GT(shareNear(drops, probePath), 0.85);
+        EXPECT_GT(shareNear(probePath, drops), 0.9);
+        stream.remove();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Hosing, testing::Values(screen4x3, screen20x9),
+                         [](const auto& test) { return test.param == screen4x3 ? "4x3" : "20x9"; });
+
+}  // namespace
+}  // namespace ashvolo::house
