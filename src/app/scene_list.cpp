@@ -2,8 +2,10 @@
 
 #include "core/app.hpp"
 #include "minigames/cat/cat_minigame.hpp"
+#include "minigames/dispatcher/dispatcher_minigame.hpp"
 #include "minigames/house/house_minigame.hpp"
 #include "minigames/kitchen/kitchen_minigame.hpp"
+#include "minigames/livingroom/livingroom_minigame.hpp"
 #include "scenes/developer/scene_demo.hpp"
 #include "scenes/developer/scenes_menu.hpp"
 #include "scenes/developer/template_game.hpp"
@@ -36,6 +38,8 @@ void defineScenes(App& app, Promotion& promotion) {
     define<house::HouseMinigame>(app, "houseMinigame");
     define<cat::CatMinigame>(app, "catMinigame");
     define<kitchen::KitchenMinigame>(app, "kitchenMinigame");
+    define<livingroom::LivingroomMinigame>(app, "livingroomMinigame");
+    define<dispatcher::DispatcherMinigame>(app, "dispatcherMinigame");
 }
 
 }  // namespace ashvolo

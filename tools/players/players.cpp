@@ -20,9 +20,9 @@ bool playScene(Driver& game) {
 
         {"kitchenMinigame", playKitchen},
 
-        // livingroom
+        {"livingroomMinigame", playLivingroom},
 
-        // dispatcher
+        {"dispatcherMinigame", playDispatcher},
     };
     return byScene.at(game.scene())(game);
 }
