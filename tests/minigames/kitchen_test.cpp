@@ -3,7 +3,6 @@
 
 #include "minigames/kitchen/kitchen_minigame.hpp"
 #include "players/players.hpp"
-#include "simulator/recording_host.hpp"
 #include "support/test_game.hpp"
 
 namespace ashvolo::kitchen {
@@ -52,13 +51,6 @@ public:
 
     size_t count(std::string_view picture) { return findImages(picture).size(); }
 
-    int timesPlayed(const std::string& key) {
-        const std::string file = app().sounds.sounds_def.at(key).filename;
-        return std::ranges::count_if(host().eventsOfKind("sound"), [&](const Json& event) {
-            return event["file"].get<std::string>().ends_with(file);
-        });
-    }
-
     /// Absent while the sound is not playing.
     std::optional<double> volumeOf(const std::string& key) {
         for (int channel = 1; channel <= Audio::channelCount; ++channel)
@@ -71,14 +63,6 @@ public:
     double fireSize(Point near) {
         const auto gap = [near](const SeenNode& flame) { return distance(flame.position, near); };
         return std::ranges::min(findImages("/fire.png"), {}, gap).bounds.width() / 50;
-    }
-
-    double progress() {
-        double shown = -1;
-        engine().stage.forEachInTree([&](Node& node) {
-            if (const auto* bar = dynamic_cast<ProgressBar*>(&node)) shown = bar->progress();
-        });
-        return shown;
     }
 
     /// The pictures that swell in the time given.

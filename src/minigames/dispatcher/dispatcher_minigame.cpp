@@ -22,6 +22,7 @@ DispatcherMinigame::DispatcherMinigame(App& app)
         });
     addFirefighter();
     desk_->addImage("images/dispatch-table.png", {704, 360}, Screen::center);
+    desk_->addImage("images/dispatch-monitor.png", {260, 196}, {168, 128});
     board_ = desk_->add<Board>(app, [this] { onBoardSolved(); });
     addMail();
     addPhone();
