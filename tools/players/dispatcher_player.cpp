@@ -18,7 +18,9 @@ void placeCard(Driver& game, const Rect& monitor) {
     const auto nodes = game.tree();
     const auto cards = toolsOn(nodes, "matchee-bcg.png");
     for (const SeenNode& slot : toolsOn(nodes, "match-bcg.png")) {
-        const Point card = std::ranges::find(cards, slot.image, &SeenNode::image)->position;
+        const auto match = std::ranges::find(cards, slot.image, &SeenNode::image);
+        if (match == cards.end()) continue;
+        const Point card = match->position;
         const bool isInView = std::abs(card.x - monitor.center().x) < monitor.width() * 0.4;
         if (isInView && distance(card, slot.position) > 1) return game.drag(card, slot.position);
     }
