@@ -78,7 +78,7 @@ void Office::addWardrobeDoor() {
 
 void Office::addMainCharacter() {
     hero_ = game->add<Hero>(app);
-    onPress(*hero_, Phase::ended, "standingCharacter", [this] {
+    onPress(*hero_->touchArea, Phase::ended, "standingCharacter", [this] {
         if (standingBubble_->isShowing())
             openMinigame();
         else
@@ -94,7 +94,7 @@ void Office::addMainCharacter() {
 
 void Office::addDispatcher() {
     dispatcher_ = game->add<Dispatcher>(app);
-    onPress(*dispatcher_, Phase::began, "sittingCharacter", [this] {
+    onPress(*dispatcher_->touchArea, Phase::began, "sittingCharacter", [this] {
         if (!sittingBubble_->isShowing()) return showBubble(*sittingBubble_);
         app.sounds.play_sound("select");
         endGameSafe("dispatcherMinigame");

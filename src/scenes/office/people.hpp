@@ -1,4 +1,5 @@
-// The two who are on duty: the player's own firefighter, and the dispatcher at the table.
+// The two who are on duty: the player's own firefighter, and the dispatcher at the table. Each is touched
+// on an area of its own, because the empty corners of their pictures reach over the red button and the props.
 #pragma once
 
 #include "toolkit/spine_character.hpp"
@@ -8,6 +9,8 @@ namespace ashvolo::office {
 class Hero final : public SpineCharacter {
 public:
     explicit Hero(App& app);
+
+    const Handle<Shape> touchArea = addTouchArea({100, 196}, {0, -98});
 
     /// Leaps to the pole and drops through the hole in the floor.
     void runToPole(Callback onGone);
@@ -25,6 +28,8 @@ private:
 class Dispatcher final : public SpineCharacter {
 public:
     explicit Dispatcher(App& app);
+
+    const Handle<Shape> touchArea = addTouchArea({110, 190}, {5, -95});
 };
 
 }  // namespace ashvolo::office
