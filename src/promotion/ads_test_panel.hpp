@@ -1,4 +1,5 @@
 // A column of buttons with which a developer drives the ads core by hand.
+// It is taller than a landscape screen: scale it, or place it so that the buttons you need show.
 #pragma once
 
 #include "lib_ads/lib_ads_v2.hpp"

@@ -67,7 +67,7 @@ TEST_F(SimulatedAdsTest, ASkippableVideoClosesItselfAfterItsCountdown) {
 TEST_F(SimulatedAdsTest, ThePanelPlaysRewardedVideosAndThanksOnlyForAWholeOne) {
     storeSettingsFor("rewarded_video");
     advertising.test({240, -200});
-    ASSERT_TRUE(game.waitUntil([&] { return ads.is_video_ready(); }, 30s));
+    ASSERT_TRUE(game.waitUntil([&] { return ads.check_is_video_ready("any"); }, 30s));
     tapText("Show video");
     game.wait(3s);
     EXPECT_EQ(alertTitle(), "Thanks");
