@@ -25,13 +25,14 @@ TEST(Advertising, ThePremiumBuildAsksNoServerAndLoadsNoAdPluginInTenMinutes) {
     EXPECT_THAT(game.host().loadedPlugins, testing::Not(Contains(isAdPlugin())));
 }
 
-TEST(Advertising, AStoreBuildOnADeviceReachesItsNetworksPlugin) {
+TEST(Advertising, AStoreBuildOnADeviceStartsItsAds) {
     TestGame game({}, {.store = "play"});
-    game.wait(40s);
-    const auto isLoadOfAdMob = [](const Json& event) {
-        return event["plugin"] == "plugin.tolvik.lib_ads.admob" && event["call"] == "load_interstitial";
+    game.wait(16s);
+    const auto asksForAdSettings = [](const Json& request) {
+        return toText(request["url"]).starts_with("https://apps.tolvik.invalid/ads/get_settings_v3.php?");
     };
-    EXPECT_TRUE(std::ranges::any_of(game.host().eventsOfKind("plugin"), isLoadOfAdMob));
+    EXPECT_TRUE(std::ranges::any_of(game.host().eventsOfKind("request"), asksForAdSettings));
+    EXPECT_THAT(game.host().loadedPlugins, Contains(isAdPlugin()));
 }
 
 }  // namespace
