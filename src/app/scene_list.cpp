@@ -1,6 +1,8 @@
 #include "app/scene_list.hpp"
 
 #include "core/app.hpp"
+#include "minigames/boat/boat_intro.hpp"
+#include "minigames/boat/boat_minigame.hpp"
 #include "minigames/cat/cat_minigame.hpp"
 #include "minigames/dispatcher/dispatcher_minigame.hpp"
 #include "minigames/house/house_minigame.hpp"
@@ -37,6 +39,8 @@ void defineScenes(App& app, Promotion& promotion) {
     define<developer::TemplateGame>(app, "templateMinigame");
     define<house::HouseMinigame>(app, "houseMinigame");
     define<cat::CatMinigame>(app, "catMinigame");
+    define<boat::BoatIntro>(app, "boatIntro");
+    define<boat::BoatMinigame>(app, "boatMinigame");
     define<kitchen::KitchenMinigame>(app, "kitchenMinigame");
     define<livingroom::LivingroomMinigame>(app, "livingroomMinigame");
     define<dispatcher::DispatcherMinigame>(app, "dispatcherMinigame");

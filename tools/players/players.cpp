@@ -16,7 +16,8 @@ bool playScene(Driver& game) {
 
         {"catMinigame", playCat},
 
-        // boat
+        {"boatIntro", playBoatIntro},
+        {"boatMinigame", playBoat},
 
         {"kitchenMinigame", playKitchen},
 

@@ -17,6 +17,8 @@ public:
         channel_ = sounds_.play_sound(key, volume, forever);
     }
 
+    /// Never while the sound is switched off.
+    bool isPlaying() const { return channel_.has_value(); }
     void stop() { sounds_.stop_sound(std::exchange(channel_, {})); }
     void setVolume(double volume) { sounds_.setVolume(channel_, volume); }
     void fade(double volume, Duration duration) { sounds_.fade(channel_, volume, duration); }
