@@ -45,7 +45,8 @@ void BoatIntro::addBoat() {
     character_->pause();
 
     boatGroup_->addImage("images/boatIntro-boat.png", {180, 55});
-    characterMask_ = boatGroup_->addContainer({200, 100}, {0, -51});
+    // It reaches high enough for his head at the top of the jump.
+    characterMask_ = boatGroup_->addContainer({200, 180}, {4.2, -90.8});
     characterMask_->rotation = 6;
 }
 

@@ -32,6 +32,8 @@ River::River(App& app) : Group(app.engine), elapsedDistance_(distanceToSpawnDefa
     moveTo(Point{} - Screen::center);
     tiles_ = {addImage("images/boat-bcg.png", tileSize, Screen::center),
               addImage("images/boat-bcg.png", tileSize, Screen::center - Point{0, tileSize.height})};
+    // Tilted edges are smoothed, so tiles that only met would show a hairline.
+    for (const auto& tile : tiles_) tile->resize({tileSize.width, tileSize.height + 2});
     boat = add<Boat>(app);
     spawnHouse();
 }
