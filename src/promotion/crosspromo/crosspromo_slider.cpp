@@ -135,7 +135,7 @@ void CrosspromoSlider::create_cross_slider(GamesList list, Directory base) {
     }
 
     crosspromo_group_->scrollLength = crosspromo_group_->content->height() + bottomMargin;
-    crosspromo_group_->isLocked = crosspromo_group_->scrollLength < engine.screen.height();
+    crosspromo_group_->isLocked = crosspromo_group_->scrollLength < crosspromo_group_->height();
     games_.new_crosspromo_apps.emit(false);
 }
 

@@ -1,0 +1,192 @@
+#include "promotion/crosspromo/grid_geometry.hpp"
+#include "promotion/publisher.hpp"
+
+namespace ashvolo {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr std::int64_t day = 86'400;
+
+class CrossPromotion : public PromotionTest {
+protected:
+    std::vector<SeenNode> icons() {
+        auto nodes = game->tree();
+        std::erase_if(nodes, [](const SeenNode& node) { return !node.image.starts_with("game"); });
+        return nodes;
+    }
+
+    bool isOpen() { return game->findText("More Tolvik games!").has_value(); }
+    bool isLoading() { return game->findImage("cross_v3/loading").has_value(); }
+
+    void browse() {
+        openGrid();
+        game->wait(1s);
+    }
+
+    void switchMoreGames(bool isOn) {
+        game->app().tolvik_settings.more_tolvik_games = isOn;
+        game->app().remote_config_event.emit({});
+    }
+};
+
+TEST(GridGeometry, FitsTheCellsToTheScreen) {
+    const crosspromo::GridGeometry landscape({480, 320}, 480), portrait({320, 480}, 320),
+        wide({704, 320}, 704);
+    EXPECT_NEAR(landscape.iconScale, 0.6424, 0.001);
+    EXPECT_NEAR(distance(landscape.cell(6), {48.333, 106.753 + 93.507}), 0, 0.01);
+    EXPECT_EQ(portrait.cell(5), Point(47.5 + 75, 105.625 + 91.25));
+    EXPECT_EQ(wide.iconScale, 1);
+}
+
+TEST_F(CrossPromotion, FillsFromTheServerAndOpensAStorePageBehindTheGate) {
+    launch();
+    openGrid();
+    EXPECT_TRUE(isLoading());
+    game->wait(500ms);
+    EXPECT_FALSE(isLoading());
+    ASSERT_THAT(icons(), SizeIs(3));
+    EXPECT_THAT(publisher.requestsWith("list.php"),
+                ElementsAre("/cooking_games/list.php?store=play&app=ashvolo&version=0"));
+    EXPECT_FALSE(game->findImage("new_big"));
+
+    tapImage("game1.png");
+    game->wait(400ms);
+    tapImage("parental_gate/cancel.png");
+    EXPECT_TRUE(game->app().KEY_EVENT_BLOCKED);
+    tapImage("game2.png");
+    tapImage("game3.png");
+    game->wait(400ms);
+    passGate();
+    EXPECT_THAT(openedUrls(), ElementsAre("https://store.invalid/game2"));
+
+    tapImage("cross_v3/close_button");
+    game->wait(800ms);
+    EXPECT_FALSE(isOpen() || game->app().KEY_EVENT_BLOCKED);
+}
+
+TEST_F(CrossPromotion, ScrollsToTheLastRowWithoutOpeningAnything) {
+    // Two rows overrun the window by only a little.
+    for (const int count : {12, 20}) {
+        publisher.serveGames(count);
+        launch({.time = testTime + count * day});
+        browse();
+        ASSERT_THAT(icons(), SizeIs(testing::Ge(12)));
+        for (int drags = 0; drags < 2; ++drags) {
+            game->drag({200, 280}, {200, 60});
+            game->wait(1s);
+        }
+        const Rect last = game->findImage("game" + std::to_string(count) + ".png").value().bounds;
+        EXPECT_NEAR(last.bottom, game->engine().screen.bottom() - 9, 0.5);
+        EXPECT_FALSE(game->app().parentalGate);
+    }
+}
+
+TEST_F(CrossPromotion, FallsBackOnTheShippedListWhenTheServerIsDown) {
+    for (const std::string store : {"play", "itunes"}) {
+        launch({.server = "http://127.0.0.1:1"}, store);
+        openGrid();
+        game->wait(9s);
+        EXPECT_TRUE(isLoading());
+        game->wait(1s);
+        EXPECT_FALSE(isLoading());
+        EXPECT_THAT(game->findImages("download_button"), SizeIs(6));
+
+        tapImage("cross_v3/dino_brush.png");
+        game->wait(400ms);
+        passGate();
+        EXPECT_THAT(openedUrls(), ElementsAre(EndsWith(store + "/dino_brush")));
+        EXPECT_FALSE(documents.read("crosspromo_v3.json"));
+    }
+}
+
+TEST_F(CrossPromotion, RefreshesAfterADayAndMarksNewGamesUntilTheyAreSeen) {
+    launch();
+    browse();
+    const auto fetchedAt = saved("crosspromo_v3_version_local.json")["last_update"].get<std::int64_t>();
+    publisher.serveGames(4);
+
+    launch({.time = fetchedAt + day - 60});
+    browse();
+    EXPECT_THAT(icons(), SizeIs(3));
+    game->key("back");
+    game->wait(1min);
+
+    // Switching the button on fetches the list alone.
+    switchMoreGames(false);
+    switchMoreGames(true);
+    game->wait(1s);
+    EXPECT_THAT(publisher.requestsWith("list.php"),
+                ElementsAre(EndsWith("version=0"), EndsWith("version=3")));
+    EXPECT_THAT(publisher.requestsWith("game4"), IsEmpty());
+    EXPECT_TRUE(game->findImage("new_mini"));
+
+    browse();
+    EXPECT_THAT(icons(), SizeIs(4));
+    EXPECT_THAT(game->findImages("new_big"), SizeIs(1));
+    EXPECT_FALSE(game->findImage("new_mini"));
+    game->key("back");
+    game->wait(300ms);
+    browse();
+    EXPECT_FALSE(game->findImage("new_big"));
+}
+
+TEST_F(CrossPromotion, ShowsADayOldListWhenTwentyRefreshesHaveFailed) {
+    launch();
+    browse();
+    launch({.time = testTime + 2 * day, .server = "http://127.0.0.1:1"});
+    openGrid();
+    game->wait(9s);
+    EXPECT_TRUE(isLoading());
+    game->wait(1s);
+    EXPECT_THAT(icons(), SizeIs(3));
+}
+
+TEST_F(CrossPromotion, KeepsNoErrorPageOrHalfAnIconAndTriesAgain) {
+    const Publisher::Answer failures[]{{"Try later", 503, "text/html"},
+                                       {.body = "half an icon", .isCutShort = true}};
+    launch();
+    for (const auto& failure : failures) {
+        publisher.serve("/new_icons/game2-hd.png", failure);
+        browse();
+        EXPECT_TRUE(documents.read("game1-hd.png"));
+        EXPECT_FALSE(documents.read("game2-hd.png") || documents.read("game3-hd.png"));
+        game->key("back");
+        game->wait(300ms);
+    }
+    publisher.serveGames(3);
+    browse();
+    EXPECT_THAT(icons(), SizeIs(3));
+}
+
+TEST_F(CrossPromotion, TheButtonFollowsTheRemoteSwitchEvenInMidBounce) {
+    launch();
+    tapImage("more_tolvik_games");
+    switchMoreGames(false);
+    game->wait(1s);
+    EXPECT_FALSE(game->findImage("more_tolvik_games") || isOpen());
+
+    // The prefetch never gets its answer, and must not keep the grid from its icons.
+    publisher.serve(Publisher::listPath, Publisher::Answer{"", 500});
+    switchMoreGames(true);
+    game->wait(1s);
+    publisher.serveGames(3);
+    browse();
+    EXPECT_THAT(icons(), SizeIs(3));
+
+    game->enter("office");
+    EXPECT_FALSE(isOpen() || game->app().KEY_EVENT_BLOCKED);
+}
+
+TEST_F(CrossPromotion, IsAbsentFromThePremiumBuild) {
+    launch({}, "sorvanti");
+    game->wait(30s);
+    EXPECT_FALSE(game->findImage("more_tolvik_games"));
+    EXPECT_THAT(publisher.requests(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace ashvolo

@@ -1,0 +1,162 @@
+#include "lib_ads/house_ads/lib_ads_tolvik.hpp"
+#include "platform/cipher.hpp"
+#include "promotion/publisher.hpp"
+
+namespace ashvolo {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+using HouseAds = PromotionTest;
+
+TEST_F(HouseAds, ShowOnEnteringTheHubWhenTheRulesAllowAndTheClickPassesTheGate) {
+    launch();
+    game->wait(30s);
+    ASSERT_THAT(publisher.requestsWith("&cn=loaded&rid=77"), SizeIs(1));
+    game->enter("office");
+    game->wait(1s);
+    EXPECT_FALSE(game->findImage("xpcache/")) << "the first chance of a run is never taken";
+
+    enterHubForAd();
+    const Screen& screen = game->engine().screen;
+    EXPECT_NEAR(game->findImage("xpcache/dino.png").value().position.x, screen.left() + 140, 0.01);
+    EXPECT_NEAR(game->findImage("xpcache/get.png").value().position.x, 240 + 140, 0.01);
+    EXPECT_NEAR(game->findImage("xpcache/close.png").value().bounds.right, screen.right() - 8, 0.01);
+    EXPECT_TRUE(game->findText("1 250 000"));
+    EXPECT_FALSE(game->findImage("cross_v3/close_button")) << "the template has a way out of its own";
+
+    tapImage("xpcache/get.png");
+    game->key("back");
+    EXPECT_THAT(openedUrls(), IsEmpty());
+    tapImage("xpcache/get.png");
+    passGate();
+    EXPECT_THAT(openedUrls(), ElementsAre("https://store.invalid/dino"));
+    EXPECT_FALSE(game->findImage("xpcache/") || game->app().KEY_EVENT_BLOCKED);
+    EXPECT_EQ(game->scene(), "office");
+
+    const std::string adid = advertisingId;
+    const std::string token = cipher::base64Encode(cipher::encrypt(adid + "invalid.dino", adid));
+    EXPECT_THAT(publisher.requestsWith("&cn="),
+                ElementsAre(EndsWith("loaded&rid=77"), EndsWith("displayed&rid=77"),
+                            EndsWith("clicked&rid=77&asku=" + token)));
+}
+
+/// The provider alone, on a build whose own ads are off.
+class HouseAdsProvider : public PromotionTest {
+protected:
+    void start(const DeviceOptions& device = {}) {
+        tolvik.reset();
+        context.reset();
+        launch(device, "sorvanti");
+        context.emplace(game->app());
+        context->ad_event.connect(game->engine().stage,
+                                  [this](const AdEvent& event) { events.push_back(event); });
+        tolvik.emplace(*context);
+        tolvik->init({.pid = "12"});
+    }
+
+    /// Answers "loaded", or why not.
+    std::string load(const AdHook& hook = {.pid = "12"}) {
+        events.clear();
+        tolvik->load_interstitial(hook);
+        game->wait(300ms);
+        if (events.size() != 1) return "no single answer";
+        return events[0].info.value_or(events[0].success == true ? "loaded" : "failed");
+    }
+
+    void showAndClose() {
+        tolvik->show_interstitial({});
+        tapImage("xpcache/close.png");
+    }
+
+    std::optional<ProviderContext> context;
+    std::optional<house_ads::LibAdsTolvik> tolvik;
+    std::vector<AdEvent> events;
+};
+
+TEST_F(HouseAdsProvider, IdentifiesTheDeviceAndChecksTheReferrerOnce) {
+    start({.screen = {720, 480}});
+    EXPECT_EQ(load({.pid = "12", .url_params = "&k=v"}), "loaded");
+    showAndClose();
+    EXPECT_EQ(load({.pid = "99"}), "loaded");
+
+    const std::string adid = "00000000-0000-0000-0000-000000000000";
+    const std::string base =
+        "/tolvik_xp.php?o=landscape&s=sorvanti&aaid=" + cipher::base64Encode(cipher::encrypt(adid, adid)) +
+        "&w=480&h=320&a=12&q=&app_version=1.27&app_version_string=1.27&build=1.0&api=33";
+    EXPECT_THAT(publisher.requestsWith("&aaid="),
+                testing::IsSupersetOf({base + "&k=v", base + "&tpl=card", base + "&cn=loaded&rid=77", base}));
+    EXPECT_TRUE(documents.read("xpcache/dino.png"));
+
+    start();
+    game->wait(100ms);
+    EXPECT_THAT(publisher.requestsWith("?ref=ref&asku="), SizeIs(1));
+}
+
+TEST_F(HouseAdsProvider, DownloadsOnlyWhatTheCacheLacks) {
+    start();
+    EXPECT_EQ(load(), "loaded");
+    EXPECT_EQ(load(), "already loaded");
+    showAndClose();
+    EXPECT_EQ(load(), "loaded");
+    EXPECT_THAT(publisher.requestsWith("&tpl="), SizeIs(1));
+
+    showAndClose();
+    Json newer = Publisher::creative();
+    newer["tpl_version"] = "4";
+    publisher.serveHouseAd(newer, Publisher::layoutTemplate());
+    EXPECT_EQ(load(), "loaded");
+    EXPECT_THAT(publisher.requestsWith("&tpl="), SizeIs(2));
+    EXPECT_THAT(publisher.requestsWith("/art/"),
+                ElementsAre("/art/dino-hd.png", "/art/get-hd.png", "/art/close-hd.png"));
+}
+
+TEST_F(HouseAdsProvider, TellsTheCoreWhyALoadFailed) {
+    start();
+    const auto loadWith = [this](const char* key, const Json& value) {
+        Json creative = Publisher::creative();
+        creative[key] = value;
+        publisher.serveHouseAd(creative, Publisher::layoutTemplate());
+        return load();
+    };
+    publisher.serveHouseAdBodies({"", 500}, {});
+    EXPECT_EQ(load(), "creative status: 500");
+    publisher.serveHouseAdBodies({R"({"success": false})"}, {});
+    EXPECT_EQ(load(), "Creative request failed");
+    publisher.serveHouseAd(Publisher::creative(), nullptr);
+    EXPECT_EQ(load(), "Error: layout template failed");
+    EXPECT_EQ(loadWith("template", "../session.dat"), "Error: template failed");
+    EXPECT_EQ(loadWith("assets", nullptr), "Error: missing assets data");
+    EXPECT_EQ(loadWith("assets", {{"a", "cdn.invalid/.."}}), "Error: bad asset datacdn.invalid/..");
+    EXPECT_EQ(loadWith("assets", {{"a", "cdn.invalid/gone.png"}}), "asset status: 404");
+
+    publisher.serve("/page-hd.png", Publisher::Answer{"<html>", 200, "text/html"});
+    EXPECT_THAT(loadWith("assets", {{"a", "cdn.invalid/page.png"}}),
+                StartsWith("asset content_type error: text/html"));
+    EXPECT_FALSE(documents.read("xpcache/page-hd.png") || documents.read("xpcache/gone-hd.png"));
+
+    tolvik->show_interstitial({});
+    EXPECT_FALSE(game->app().KEY_EVENT_BLOCKED);
+    EXPECT_THAT(publisher.requestsWith("&cn="), IsEmpty());
+}
+
+TEST_F(HouseAdsProvider, TheBackKeyClosesACreativeOnlyAfterASecond) {
+    start();
+    load();
+    tolvik->show_interstitial({});
+    game->wait(900ms);
+    game->key("back");
+    EXPECT_EQ(events.back().action, AdEvent::Action::displayed);
+    game->wait(150ms);
+    game->key("back");
+    EXPECT_EQ(events.back().action, AdEvent::Action::closed);
+    EXPECT_THAT(events, SizeIs(3));
+    EXPECT_FALSE(game->findImage("xpcache/") || game->engine().alerts.isOpen());
+}
+
+}  // namespace
+}  // namespace ashvolo
