@@ -78,6 +78,20 @@ struct Settings {
     std::optional<Seconds> preload_time_video{}, preload_time_panel{};
     std::optional<bool> gdpr_request{}, gdpr_consent{};
 
+    // Accounts with the ad networks. A store build supplies the real ones.
+    std::string inmobi_account_id = "00000000000000000000000000000001";
+    std::string mobvista_app_key = "00000000000000000000000000000002";  ///< A secret: never log it.
+
+    // The ids with which the networks' developer panels play.
+    std::string ads_test_pid = "test-pid", ads_test_sid = "test-sid", ads_test_tid = "test-tid";
+    std::string appodeal_test_app_key = "000000000000000000000000000000000000000000000003";
+    std::string avocarrot_test_banner_id = "00000000-0000-0000-0000-000000000004";
+    std::string avocarrot_test_interstitial_id = "00000000-0000-0000-0000-000000000005";
+    std::string avocarrot_test_rewarded_id = "00000000-0000-0000-0000-000000000006";
+    std::string fyber_test_app_id = "00007";
+    std::string fyber_test_security_token = "00000000000000000000000000000008";
+    std::string startapp_test_app_id = "000000009";
+
     // Promotion.
     bool hide_crosspromo = false;
     bool hide_gdpr_notice = false;
