@@ -1,5 +1,6 @@
 #include "app/advertising.hpp"
 
+#include "lib_ads/adapters/adapters.hpp"
 #include "lib_ads/house_ads/lib_ads_tolvik.hpp"
 
 namespace ashvolo {
@@ -7,7 +8,7 @@ namespace {
 
 std::unique_ptr<ProviderLib> makeProvider(const std::string& key, ProviderContext& context) {
     if (key == house_ads::LibAdsTolvik::key) return std::make_unique<house_ads::LibAdsTolvik>(context);
-    return nullptr;
+    return makeAdapter(key, context);
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ void Cupboard::tryToOpen() {
 
 void Cupboard::setState(DoorState state) {
     state_ = state;
-    openPicture_->isVisible = state == DoorState::open;
+    // A big head of hair would peep round the closed door and take touches there.
+    inside_->isVisible = openPicture_->isVisible = state == DoorState::open;
     closedPicture_->isVisible = state != DoorState::open;
 }
 

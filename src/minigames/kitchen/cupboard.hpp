@@ -15,7 +15,7 @@ public:
     Inside holds() const { return holds_; }
     DoorState state() const { return state_; }
     Node& door() const { return *door_; }
-    /// Just behind the door.
+    /// Just behind the door, and shown only while that is open.
     Group& inside() const { return *inside_; }
 
     /// Its kid has started to walk out.

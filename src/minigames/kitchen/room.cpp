@@ -38,8 +38,7 @@ void Room::addCupboards(const KitchenConfiguration& mission) {
 void Room::addCupboardKid(Cupboard& cupboard) {
     Kid& kid = addKid(cupboard.inside(), {cupboard.door().x + 12, 245}, 0.45);
     kid.onTouch([this, &kid, &cupboard](const Touch&) {
-        // The clear corners of a kid's pictures may reach past a closed door.
-        if (kid.isWalking() || cupboard.state() != DoorState::open) return false;
+        if (kid.isWalking()) return false;
         cupboard.kidLeft = true;
         aisle_->insert(kid, 0);
         kid.leaveCupboard();
