@@ -205,8 +205,9 @@ void overrideSetting(Settings& settings, std::string_view key, std::string_view 
     const auto found = std::ranges::find(keys, key, &Key::name);
     if (found == keys.end()) throw std::invalid_argument(fmt::format("unknown setting: {}", key));
     const auto value = parseJson(jsonText);
+    // The message leaves the value out, since some settings are secrets.
     if (!value || !found->read(*value, settings))
-        throw std::invalid_argument(fmt::format("bad value for the setting {}: {}", key, jsonText));
+        throw std::invalid_argument(fmt::format("bad JSON value for the setting {}", key));
 }
 
 }  // namespace ashvolo

@@ -36,7 +36,8 @@ public:
 
     void onSystemEvent(SystemEvent event) override;
 
-    /// Puts the developer panel on the stage. It must not outlive this adapter.
+    /// Puts the developer panel on the stage. It must not outlive this adapter. The longer panels are taller
+    /// than the screen: a negative `y` brings their lower buttons into view.
     Handle<Group> test(double x = 0, double y = 0);
 
 protected:

@@ -1,5 +1,6 @@
 // What only some adapters do: late starts, the bridge, kept replies and timers.
 #include "adapter_bench.hpp"
+#include "platform/display/widgets.hpp"
 
 namespace ashvolo {
 namespace {
@@ -46,6 +47,31 @@ TEST(Adapters, AFirstInitWithoutIdsIsFinalForSomeAndNotForOthers) {
         bench.adapter->init(fullInit);
         EXPECT_EQ(bench.trace(), withIds);
     }
+}
+
+TEST(Adapters, OneIdDoesNotStandInForAnother) {
+    const std::pair<const char*, const char*> startsWithoutSid[] = {
+        {"adcolony", "#init"}, {"admob", "#init; set_test_devices"},
+        {"chartboost", ""},    {"fyber", ""},
+        {"kidoz", ""},         {"vungle", "#init"}};
+    for (const auto& [key, start] : startsWithoutSid) {
+        AdapterBench bench(key);
+        bench.load();
+        bench.trace();
+        bench.adapter->init({.pid = "P"});
+        const std::string trace = bench.trace();
+        EXPECT_EQ(trace.substr(0, trace.find('(')), start) << key;
+    }
+
+    AdapterBench appodeal("appodeal");
+    appodeal.load().init({.sid = "S"});
+    appodeal.adapter->init(fullInit);
+    EXPECT_EQ(appodeal.trace(), "");
+
+    AdapterBench mobvista("mobvista");
+    mobvista.setLoaded(true);
+    mobvista.start().show_rewarded_video({.sid = "S"});
+    EXPECT_EQ(mobvista.trace(), "#rewarded_show");
 }
 
 TEST(Adapters, WithoutAPluginTheyOnlyCount) {
@@ -275,10 +301,19 @@ TEST(Kidoz, ShowsALoadedBannerOnTheNextStep) {
 
 TEST(Mobvista, KeepsItsAppKeyOutOfTheLog) {
     AdapterBench bench("mobvista");
-    bench.start().test();
+    const auto panel = bench.load().test();
+    bench.setLoaded(true);
+    for (const auto& button : panel->children()) dynamic_cast<Button&>(*button).onRelease();
     bench.report("interstitial", "noads");
+
+    const auto analytics = bench.host().eventsOfKind("analytics");
+    EXPECT_THAT(bench.trace(), HasSubstr("init(test-pid,SECRET,"));
+    EXPECT_THAT(toJsonText(analytics), Not(HasSubstr("SECRET")));
     EXPECT_THAT(bench.host().console, testing::Contains(StartsWith("MOBVISTA NATIVE ADS EVENT:")));
     EXPECT_THAT(bench.host().console, testing::Each(Not(HasSubstr("SECRET"))));
+
+    const auto setWithoutQuotes = [&] { overrideSetting(bench.settings, "mobvista_app_key", "SECRET"); };
+    EXPECT_THAT(setWithoutQuotes, testing::ThrowsMessage<std::invalid_argument>(Not(HasSubstr("SECRET"))));
 }
 
 class VungleOnIos : public testing::Test {
