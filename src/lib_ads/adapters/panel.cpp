@@ -82,7 +82,8 @@ void Panel::initWith(const Hook& hook) {
 }
 
 void Panel::operation(std::string label, void (Adapter::*call)(const AdHook&), const Hook& hook) {
-    button(std::move(label), [this, call, hook] { (adapter_.*call)(hook.value_or(AdHook{})); });
+    button(std::move(label),
+           [this, call, ids = hook.value_or(AdHook{})] { std::invoke(call, adapter_, ids); });
 }
 
 void Panel::rewardedReadiness(std::string label, const Hook& hook, std::string answer) {
