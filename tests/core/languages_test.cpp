@@ -26,6 +26,13 @@ TEST(Languages, OnlyAnEnabledLanguageCanBeChosen) {
     }
 }
 
+TEST(Languages, EveryLanguageHasItsFlag) {
+    TestDevice device;
+    for (const Language& language : def_languages())
+        EXPECT_EQ(device.engine().stage.addImage(language.iconImage())->size(), Language::iconSize)
+            << language.flag;
+}
+
 TEST(Languages, TextsAreFoundByKeyAndGroup) {
     TestGame game({}, {.store = "windows"});
     Utils& utils = game.app().utils;

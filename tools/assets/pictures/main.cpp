@@ -7,7 +7,7 @@
 namespace assets {
 namespace {
 
-constexpr const char* mirroredFolders[] = {"particle", "lib_ads", "cross_v3"};
+constexpr const char* mirroredFolders[] = {"particle", "lib_ads", "cross_v3", "languages"};
 
 /// Collects the jobs. A faulty source is reported and left out, so that one run shows every fault.
 class Plan {
