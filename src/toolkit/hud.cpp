@@ -22,6 +22,10 @@ void Hud::showCompletePopup() {
     if (!isGivenUp()) completePopup_->show();
 }
 
+void Hud::onRemove() {
+    common::print(app_, "Destroying hud");
+}
+
 void Hud::giveUp() {
     if (isGivenUp() || isComplete()) return;
     commonUI::logEvent(app_, engine.scenes.currentName(), "buttonPress", "back");

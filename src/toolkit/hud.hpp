@@ -24,6 +24,7 @@ public:
     bool isGivenUp() const { return failedPopup_->isVisible; }
 
 private:
+    void onRemove() override;
     void giveUp();
 
     App& app_;

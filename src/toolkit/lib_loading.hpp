@@ -1,4 +1,4 @@
-// The "loading" indicator: a ring of dots that turns until it is removed.
+// The "loading" indicator: three dots that hop until it is removed.
 #pragma once
 
 #include "toolkit/object.hpp"

@@ -84,6 +84,18 @@ TEST_F(DeveloperAidsTest, SplitsASkeletonIntoItsAnimations) {
     EXPECT_FALSE(utils.loadTable("bare.json")->contains("animations"));
 }
 
+TEST_F(DeveloperAidsTest, TheHiddenStripSavesNumberedJpegsInEveryMode) {
+    game.engine().scenes.current()->addImage("images/home-title.png", {201, 76}, Screen::center);
+    for (const auto mode : {ScreenshotMode::screen, ScreenshotMode::scene, ScreenshotMode::stage}) {
+        auto strip = aids.screenshotButton(mode);
+        game.tap({240, 20});
+        strip.remove();
+        const std::string name = fmt::format("shots_android_{}.jpg", static_cast<int>(mode));
+        EXPECT_THAT(game.engine().files.read(document(name)).value_or(""), testing::StartsWith("\xff\xd8"))
+            << name;
+    }
+}
+
 TEST_F(DeveloperAidsTest, FormatsTimesAndDrawsOtherNumbers) {
     EXPECT_EQ(DeveloperAids::formatTime(125s), "0:02:05");
     EXPECT_EQ(DeveloperAids::formatTime(10h + 11min), "10:11:00");

@@ -8,8 +8,7 @@ namespace {
 
 constexpr int toolCount = 3;
 constexpr double bellVolume = 0.2;
-constexpr double firstHintSeconds = 8, nextHintSeconds = 4;
-constexpr Duration doorTime = 3s, driveTime = 3s, sirenFade = 4s;
+constexpr Duration firstHint = 8s, doorTime = 3s, driveTime = 3s, sirenFade = 4s;
 
 void hop(Node& node, double height) {
     node.tween({.y = node.y - height}, 100ms, easing::outSine);
@@ -20,7 +19,7 @@ void hop(Node& node, double height) {
 
 Garage::Garage(App& app)
     : GameScene(app, {.screen = constants::screens::garage, .backTo = "office"}),
-      hintTime_(firstHintSeconds) {
+      hints_(firstHint, [this] { showNextHint(); }) {
     engine.physics.setGravity({0, 0});
 
     const auto room = game->addGroup();
@@ -140,14 +139,8 @@ void Garage::transitionToMinigame() {
     });
 }
 
-void Garage::tick(double dt) {
-    hintTime_ -= dt;
-    if (hintTime_ > 0) return;
-    hintTime_ = nextHintSeconds;
-    if (!isDragging()) showNextHint();
-}
-
 void Garage::showNextHint() {
+    if (isDragging()) return;
     if (!didMoveAllItems()) {
         if (truck_->doorOpened())
             static_cast<FloorTool&>(items_->child(0)).hint();

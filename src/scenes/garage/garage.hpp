@@ -5,6 +5,7 @@
 #include "scenes/garage/floor_tool.hpp"
 #include "toolkit/bell.hpp"
 #include "toolkit/game_scene.hpp"
+#include "toolkit/hints.hpp"
 
 namespace ashvolo::garage {
 
@@ -15,7 +16,7 @@ public:
 private:
     enum class Door { closed, rising, open };
 
-    void tick(double dt) override;
+    void tick(double dt) override { hints_.updateHints(dt); }
     void onEndGame(const std::string& nextScene) override;
 
     void addBell(Group& layer);
@@ -39,7 +40,7 @@ private:
     Channel sirenChannel_;
     Door doorState_ = Door::closed;
     bool truckLeftTheGarage_ = false;
-    double hintTime_;  ///< Seconds until the next hint.
+    Hints hints_;
 };
 
 }  // namespace ashvolo::garage
