@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <thread>
+#include <utility>
 
 #include "platform/json.hpp"
 #include "support/test_game.hpp"
@@ -22,29 +23,30 @@ TEST(SaveSafety, AKillInTheMiddleOfSavingNeverLeavesABadRecord) {
     TestGame game;
     App& app = game.app();
     Random random(1);
-    int mostSolved = 0;
     for (int kill = 0; kill < 200; ++kill) {
         int saving[2];
         ASSERT_EQ(pipe(saving), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            close(saving[1]);
-            for (;; app.utils.saveSession()) app.session.coins = 5 + ++app.session.solvedMinigames;
+            for (;;) {
+                app.session.coins = 5 + ++app.session.solvedMinigames;
+                app.utils.saveSession();
+                close(std::exchange(saving[1], -1));
+            }
         }
         close(saving[1]);
         char none = 0;
-        ASSERT_EQ(read(saving[0], &none, 1), 0);  // Returns once the child runs.
+        ASSERT_EQ(read(saving[0], &none, 1), 0);  // Returns once the child has saved, and is at it again.
         close(saving[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(random.integer(0, 8000)));
+        std::this_thread::sleep_for(std::chrono::microseconds(random.integer(0, 2000)));
         ::kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
 
         const Session saved = savedSession(game);
         ASSERT_EQ(saved.coins, 5 + saved.solvedMinigames);
-        mostSolved = std::max(mostSolved, saved.solvedMinigames);
+        ASSERT_GT(saved.solvedMinigames, 0);
     }
-    EXPECT_GT(mostSolved, 0) << "no kill came after a save";
 }
 
 TEST(SaveSafety, OnAFullDiskTheOldRecordStaysAndTheNextSaveCatchesUp) {

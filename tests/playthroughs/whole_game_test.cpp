@@ -31,7 +31,9 @@ TEST(WholeGame, ANewPlayerWinsEveryMissionBuysAHelmetAndFindsItAllAfterARestart)
         game.wait(1s);
         game.tap({337, 116});  // The wardrobe's door.
         ASSERT_TRUE(game.waitUntil([&] { return game.scene() == "wardrobe"; }, 2s));
-        game.wait(6s);
+        game.wait(1s);
+        ASSERT_TRUE(players::tapImage(game, "select-boy"));
+        game.wait(4s);
         const auto isUnderTheLamp = [&] {
             const auto helmet = game.findImage("wardrobe/helmet-l1-red");
             return helmet && std::abs(helmet->position.x - 190) < 10;
