@@ -27,7 +27,9 @@ constexpr Rect grown(const Rect& rect, double margin) {
 }
 
 inline Rect rounded(const Rect& rect) {
-    return {std::round(rect.left), std::round(rect.top), std::round(rect.right), std::round(rect.bottom)};
+    // Two pieces that meet on half a pixel must round the same way, whatever error each edge carries.
+    const auto snap = [](double edge) { return std::floor(edge + 0.5 + 1e-6); };
+    return {snap(rect.left), snap(rect.top), snap(rect.right), snap(rect.bottom)};
 }
 
 /// Clockwise from the top left.
