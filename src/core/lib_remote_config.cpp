@@ -64,7 +64,7 @@ void RemoteConfig::onResponse(const Response& response) {
         return;
     }
 
-    const Json answer = parseJson(response.body).value_or(Json());
+    const Json answer = parseAnswer(response.body).value_or(Json());
     app_.utils.print_r(answer);
     if (isTruthy(member(answer, "success")))
         parse_config(answer);

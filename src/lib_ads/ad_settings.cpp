@@ -62,7 +62,7 @@ std::optional<AdSettings::Entry> readEntry(const Json& entry) {
     for (const char* required : {"p", "pid", "pr", "ty"})
         if (!isTruthy(member(entry, required))) return {};
 
-    const Json par = parseJson(asString(member(entry, "par")).value_or("")).value_or(Json());
+    const Json par = parseAnswer(asString(member(entry, "par")).value_or("")).value_or(Json());
     const auto field = [&](std::string_view key) -> const Json& {
         return isTruthy(member(entry, key)) ? member(entry, key) : member(par, key);
     };

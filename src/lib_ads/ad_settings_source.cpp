@@ -60,7 +60,7 @@ void AdSettingsSource::on_settings_response(const Response& response) {
     data_.last_update = engine.wallClock();
     data_.save();
 
-    Json document = parseJson(response.body).value_or(Json());
+    Json document = parseAnswer(response.body).value_or(Json());
     if (!readAdSettings(document, app_.tolvik_settings).isValid)
         return print_("downloaded settings are invalid");
     makePrioritiesNumeric(document["s"][std::string(nameOf(app_.tolvik_settings.targetPlatform))]);

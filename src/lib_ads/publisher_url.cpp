@@ -1,6 +1,7 @@
 #include "lib_ads/publisher_url.hpp"
 
 #include "core/app.hpp"
+#include "platform/files.hpp"
 
 namespace ashvolo {
 
@@ -28,6 +29,14 @@ PublisherUrl PublisherUrl::withVersions() const {
                                  .with("app_version_string", device.appVersionString)
                                  .with("build", device.build);
     return device.isAndroid() && device.androidApiLevel ? url.with("api", *device.androidApiLevel) : url;
+}
+
+std::optional<std::string> fileNameIn(std::string_view address) {
+    const size_t slash = address.rfind('/');
+    if (slash == address.npos) return {};
+    const std::string_view name = address.substr(slash + 1);
+    if (!isPlainFileName(name)) return {};
+    return std::string(name);
 }
 
 }  // namespace ashvolo

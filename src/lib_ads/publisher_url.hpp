@@ -1,6 +1,7 @@
-// The address of a request to one of our own servers.
+// The addresses of our own servers: those that we ask, and those that their answers name.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,8 @@ private:
     const App* app_;
     std::string text_;
 };
+
+/// The last path segment of an address, when that is one plain file name.
+std::optional<std::string> fileNameIn(std::string_view address);
 
 }  // namespace ashvolo

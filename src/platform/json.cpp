@@ -1,5 +1,6 @@
 #include "platform/json.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -8,6 +9,9 @@ namespace {
 
 /// Copying, comparing and writing a value all recurse, so its depth must be bounded.
 constexpr int maxDepth = 64;
+constexpr size_t maxAnswerBytes = 256 << 10;
+/// Reading an object takes time by the square of the number of its keys.
+constexpr std::ptrdiff_t maxAnswerKeys = 10'000;
 constexpr double largestExactInteger = 0x1p53;
 
 bool isNestedTooDeeply(std::string_view text) {
@@ -35,6 +39,12 @@ std::optional<Json> parseJson(std::string_view text) {
     Json value = Json::parse(text, nullptr, false);
     if (value.is_discarded()) return {};
     return std::optional<Json>(std::in_place, std::move(value));
+}
+
+std::optional<Json> parseAnswer(std::string_view body) {
+    // Every key is followed by a colon.
+    if (body.size() > maxAnswerBytes || std::ranges::count(body, ':') > maxAnswerKeys) return {};
+    return parseJson(body);
 }
 
 std::string toJsonText(const Json& value) {

@@ -13,6 +13,8 @@ namespace ashvolo {
 
 /// Nothing for text that is not JSON, or is nested deeper than any honest document.
 std::optional<Json> parseJson(std::string_view text);
+/// For what a server sent: also nothing for a body so large that reading it would freeze the game.
+std::optional<Json> parseAnswer(std::string_view body);
 /// Never fails: invalid UTF-8 is replaced.
 std::string toJsonText(const Json& value);
 

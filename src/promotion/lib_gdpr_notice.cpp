@@ -1,7 +1,6 @@
 #include "promotion/lib_gdpr_notice.hpp"
 
 #include "lib_ads/lib_ads_v2.hpp"
-#include "lib_ads/publisher_answer.hpp"
 #include "platform/json.hpp"
 #include "promotion/privacy_link.hpp"
 

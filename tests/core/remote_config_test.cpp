@@ -24,6 +24,7 @@ TEST(RemoteConfig, AppliesGoodAnswersAndSurvivesTheRest) {
         {{R"({"rd": 1})"}},
         {{"[true]"}},
         {{"<html>"}},
+        {{allOn + std::string(300'000, ' ')}},
         {{.body = allOn, .status = 500}},
         {{.body = allOn, .isCutShort = true}},
     };

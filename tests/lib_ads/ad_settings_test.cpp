@@ -57,6 +57,21 @@ TEST(AdSettings, ABrokenConnectionLeavesTheStoredSettingsAndTheDownloadDue) {
         << "a version is no way into the query";
 }
 
+TEST(AdSettings, AnAnswerThatWouldFreezeTheGameIsNotRead) {
+    const std::string valid = adDocument({adEntry("admob", "A")}).dump();
+    std::string manyKeys = "{";
+    for (int key = 0; key < 20'000; ++key) manyKeys += '"' + std::to_string(key) + "\":0,";
+
+    LoopbackServer server;
+    for (const std::string& body : {valid + std::string(300'000, ' '), manyKeys + valid.substr(1)}) {
+        server.serve(endpoint, {.body = body});
+        MediationRig rig({.device = {.server = server.url()}});
+        rig.waitForFirstLoads();
+        EXPECT_TRUE(rig.file("lib_ads_data.json").contains("last_update")) << "the answer never came";
+        EXPECT_EQ(rig.watchInterstitial(), builtInFirstAd);
+    }
+}
+
 TEST(AdSettings, KeysAreRemappedAndOnlyWhatTheBuildMayServeIsKept) {
     const Json document = adDocument({
         adEntry("chartboost", "A", "interstitial", {{"tid", 77}}),
@@ -125,7 +140,7 @@ std::vector<HostileText> hostileTexts() {
         return adDocument({adEntry("admob", "A", "interstitial", more)}).dump();
     };
     const auto withKeys = [](const Json& more) { return adDocument({adEntry("admob", "A")}, more).dump(); };
-    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::string deep = std::string(50'000, '[') + std::string(50'000, ']');
     return {
         {"Empty", ""},
         {"ErrorPage", "<html>502</html>"},

@@ -1,6 +1,5 @@
 #include "lib_ads/house_ads/ad_server.hpp"
 
-#include "lib_ads/publisher_answer.hpp"
 #include "platform/cipher.hpp"
 #include "platform/json.hpp"
 

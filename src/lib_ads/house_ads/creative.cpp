@@ -1,6 +1,6 @@
 #include "lib_ads/house_ads/creative.hpp"
 
-#include "lib_ads/publisher_answer.hpp"
+#include "lib_ads/publisher_url.hpp"
 #include "platform/json.hpp"
 
 namespace ashvolo::house_ads {

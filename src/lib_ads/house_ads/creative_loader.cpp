@@ -1,6 +1,5 @@
 #include "lib_ads/house_ads/creative_loader.hpp"
 
-#include "lib_ads/publisher_answer.hpp"
 #include "platform/json.hpp"
 
 namespace ashvolo::house_ads {

@@ -1,7 +1,6 @@
 #include "promotion/crosspromo/games_cache.hpp"
 
 #include "core/common.hpp"
-#include "lib_ads/publisher_answer.hpp"
 #include "lib_ads/publisher_url.hpp"
 #include "platform/json.hpp"
 

@@ -1,6 +1,6 @@
 #include "promotion/crosspromo/games_list.hpp"
 
-#include "lib_ads/publisher_answer.hpp"
+#include "lib_ads/publisher_url.hpp"
 #include "platform/json.hpp"
 
 namespace ashvolo::crosspromo {
