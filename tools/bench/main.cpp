@@ -79,6 +79,7 @@ void benchScene(MeasuredGame& game, const std::string& scene) {
     const double floor = measureFloor(game);
     const double entry = millisecondsOf([&] {
         game.enter(scene);
+        game.wait(stepDuration);  // The scene that was left is freed at the end of a step.
         game.canvas().draw();
     });
     const Samples played = game.measure([&] {
