@@ -19,7 +19,7 @@ std::string withThousandsSpaced(double number) {
     std::string text = fmt::format("{:.14g}", number);
     const size_t first = text.starts_with('-') ? 1 : 0;
     size_t end = std::min(text.find_first_not_of("0123456789", first), text.size());
-    while (end > first + 3) text.insert(end -= 3, " ");
+    while (end > first + 3) text.insert(end -= 3, 1, ' ');
     return text;
 }
 
