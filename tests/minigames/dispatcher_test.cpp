@@ -3,6 +3,7 @@
 
 #include "minigames/dispatcher/cards.hpp"
 #include "players/players.hpp"
+#include "simulator/recording_host.hpp"
 #include "support/test_game.hpp"
 
 namespace ashvolo::dispatcher {
@@ -11,9 +12,14 @@ namespace {
 constexpr double zoom = 1.6;
 constexpr Point phoneBase{420, 260}, raisedHandset{460, 160}, mailIcon{210, 160}, aside{60, 60};
 
+Point button(int number) {
+    return {60 + 60 * number, 280};
+}
+
 class Desk : public TestGame {
 public:
-    explicit Desk(const DeviceOptions& device = {}) : TestGame(device) {
+    explicit Desk(const DeviceOptions& device = {}, const char* store = "sorvanti")
+        : TestGame(device, {.store = store}) {
         enter("office");
         enter("dispatcherMinigame");
         wait(600ms);
@@ -26,6 +32,17 @@ public:
             if (auto* match = dynamic_cast<T*>(&node)) found.push_back(match);
         });
         return found;
+    }
+
+    /// The desk's analytics events, as "action label". Only a store with analytics has any.
+    std::vector<std::string> reported() {
+        std::vector<std::string> lines;
+        for (const Json& event : host().eventsOfKind("analytics")) {
+            if (event["name"] != "dispatcherMinigame") continue;
+            for (const auto& [action, label] : event["parameters"].items())
+                lines.push_back(action + " " + toText(label));
+        }
+        return lines;
     }
 
     void answer() {
@@ -54,6 +71,10 @@ public:
     }
     void solveBoard() {
         for (const Slot* slot : all<Slot>()) EXPECT_TRUE(dropCardOf(*slot, slot->toStage()));
+    }
+    int shownNumber() {
+        const std::string shown = findImage("comp-zoom-n").value().image;
+        return shown.at(shown.rfind('.') - 1) - '0';
     }
 };
 
@@ -149,9 +170,7 @@ TEST(Dispatcher, OnlyTheShownNumberReleasedOnItsButtonSendsTheFirefighter) {
     desk.openBoard();
     desk.solveBoard();
     desk.wait(2100ms);
-    const std::string shown = desk.findImage("comp-zoom-n").value().image;
-    const int number = shown.at(shown.rfind('.') - 1) - '0';
-    const auto button = [](int number) { return Point{60 + 60 * number, 280}; };
+    const int number = desk.shownNumber();
 
     desk.tap(button(number % 5 + 1));
     desk.drag(button(number), aside);
@@ -187,6 +206,55 @@ TEST(Dispatcher, FiveEmergenciesEachHaveANewNumberAndNoAccidentComesTwiceInARow)
         EXPECT_EQ(numbers.size(), 5);
         EXPECT_EQ(desk.timesPlayed("bell"), 5);
     }
+}
+
+TEST(Dispatcher, EachStepOfAnEmergencyIsReported) {
+    std::set<bool> waysSeen;
+    for (std::uint64_t seed = 1; waysSeen.size() < 2; ++seed) {
+        Desk desk({.seed = seed}, "play");
+        const bool byMail = desk.findImage("comp-mail").has_value();
+        if (!waysSeen.insert(byMail).second) continue;
+        desk.tap(byMail ? phoneBase : mailIcon);  // The silent one.
+        desk.openBoard();
+        desk.solveBoard();
+        desk.wait(2100ms);
+        for (int number = 1; number <= 5; ++number) desk.tap(button(number));
+
+        std::vector<std::string> expected{"buttonPress phone", "buttonPress phoneBubble"};
+        if (byMail) expected = {"buttonPress mail", "buttonPress computerNotification"};
+        for (const Slot* slot : desk.all<Slot>()) expected.push_back("cardDropped " + slot->item);
+        expected.push_back(fmt::format("buttonPress numberButtonPressed{}", desk.shownNumber()));
+        EXPECT_EQ(desk.reported(), expected);
+    }
+}
+
+TEST(Dispatcher, ThePropsAnswerATouch) {
+    Desk desk({}, "play");
+    const auto seen = [&desk](const char* prop) { return desk.findImage(prop).value(); };
+    const auto poke = [&](const char* prop) {
+        desk.tap(seen(prop).position);
+        desk.wait(270ms);
+        return seen(prop);
+    };
+    EXPECT_EQ(poke("coffee").position.x, 500);
+    EXPECT_EQ(poke("coffee").position.x, 510);
+
+    EXPECT_LT(poke("pencil1").position.y, 233);
+    desk.wait(500ms);
+    EXPECT_EQ(seen("pencil1").position.y, 240);
+
+    const double turnedWidth = poke("pencil2").bounds.width();
+    EXPECT_LT(poke("pencil2").bounds.width(), turnedWidth);
+    EXPECT_EQ(desk.timesPlayed("moveItem"), 4);
+    EXPECT_EQ(desk.timesPlayed("pencil"), 1);
+
+    desk.down({205, 250});
+    EXPECT_EQ(seen("mouse").position, (Point{205, 250}));
+    desk.up({190, 265});
+    EXPECT_EQ(seen("mouse").position, (Point{200, 260}));
+    EXPECT_THAT(desk.reported(),
+                testing::ElementsAre("objectTouched pencil1", "objectTouched pencil2",
+                                     "objectTouched pencil2", "objectTouched mice", "objectTouched mice"));
 }
 
 }  // namespace

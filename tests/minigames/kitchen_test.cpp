@@ -87,31 +87,39 @@ private:
     Point finger_;
 };
 
-class KitchenLevels : public testing::TestWithParam<std::tuple<int, bool, int>> {};
-
-TEST_P(KitchenLevels, AreWonAfterAToddlerHasHadAGo) {
-    const auto [level, isWide, seed] = GetParam();
-    Kitchen game(level, {.screen = isWide ? screen20x9 : screen4x3, .seed = seed});
-    const int coins = game.app().session.coins;
-
-    Random random(seed);
+/// Three fingers press, move, lift and get cancelled anywhere below the close button.
+void letAToddlerHaveAGo(Kitchen& game, Random random) {
     const Screen& screen = game.engine().screen;
-    for (int touch = 0; touch < 30 * (seed - 1); ++touch) {
-        // Below the close button.
+    for (int touch = 0; touch < 120; ++touch) {
         const Point at{random.real(screen.left(), screen.right()), random.real(70, screen.bottom())};
         game.engine().input.touch(static_cast<Phase>(random.integer(0, 3)), at, random.integer(0, 2));
         game.wait(50ms);
     }
     game.engine().input.cancelAllTouches();
-
-    ASSERT_TRUE(players::playScene(game));
-    EXPECT_EQ(game.progress(), 1);
-    ASSERT_TRUE(players::collectReward(game));
-    EXPECT_EQ(game.app().session.coins, coins + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, KitchenLevels,
-                         testing::Combine(testing::Range(1, 6), testing::Bool(), testing::Values(1, 5)));
+class KitchenLevels : public testing::TestWithParam<std::tuple<int, bool>> {};
+
+// One launch serves all the seeds, since it costs more than a visit.
+TEST_P(KitchenLevels, AreWonEvenAfterAToddlerHasHadAGo) {
+    const auto [level, isWide] = GetParam();
+    Kitchen game(level, {.screen = isWide ? screen20x9 : screen4x3});
+    game.enter("office");
+    for (int seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        const int coins = game.app().session.coins;
+        game.engine().random = Random(seed);
+        game.enter("kitchenMinigame");
+        if (seed % 4 == 0) letAToddlerHaveAGo(game, Random(seed));
+
+        ASSERT_TRUE(players::playScene(game));
+        EXPECT_EQ(game.progress(), 1);
+        ASSERT_TRUE(players::collectReward(game));
+        EXPECT_EQ(game.app().session.coins, coins + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, KitchenLevels, testing::Combine(testing::Range(1, 6), testing::Bool()));
 
 TEST(Kitchen, DrawsEveryLevelButTheFirstEvenly) {
     Random random(1);
