@@ -44,10 +44,10 @@ void BoatIntro::addBoat() {
     character_->setPose(POSE_MOVING_NET, Start::now);
     character_->pause();
 
-    boatGroup_->addImage("images/boatIntro-boat.png", {180, 55});
-    // It reaches high enough for his head at the top of the jump.
+    // It reaches high enough for his head at the top of the jump, and the boat's side hides its lower edge.
     characterMask_ = boatGroup_->addContainer({200, 180}, {4.2, -90.8});
     characterMask_->rotation = 6;
+    boatGroup_->addImage("images/boatIntro-boat.png", {180, 55});
 }
 
 void BoatIntro::tick(double dt) {
@@ -98,7 +98,7 @@ void BoatIntro::launch() {
 
 void BoatIntro::jumpIn() {
     characterMask_->insertInPlace(*character_);
-    character_->tween({.x = character_->x + 40, .y = character_->y + 30, .rotation = 0}, 300ms).then([this] {
+    character_->tween({.x = character_->x + 40, .y = character_->y + 40, .rotation = 0}, 300ms).then([this] {
         character_->setPose(POSE_IDLE);
     });
 }
