@@ -29,7 +29,7 @@ constexpr double smallestSize = 0.2;
 
 }  // namespace
 
-Fires::Fires(App& app) : Group(app.engine), sound_(app.sounds) {
+Fires::Fires(App& app) : Group(app.engine), app_(app), sound_(app.sounds) {
     sound_.start("fire");
     for (const FireSpot& spot : common::randomizeTable(app, fireSpots, count)) createFire(spot.base);
 }
@@ -56,7 +56,9 @@ Point Fires::aimFor(Point finger) const {
 void Fires::grow() {
     for (auto& fire : fires_) {
         fire->setSize(std::min(fire->currentSize() * growthPerStep, 1.0));
-        if (fire->currentSize() < smallestSize) fire.remove();
+        if (fire->currentSize() >= smallestSize) continue;
+        fire.remove();
+        app_.sounds.play_sound("fireStop");
     }
     if (std::erase(fires_, Handle<Fire>()) > 0) sound_.fade(1 - shareOut(), 250ms);
 }

@@ -29,6 +29,7 @@ public:
 private:
     void createFire(Point spot);
 
+    App& app_;
     std::vector<Handle<Fire>> fires_;
     SoundLoop sound_;
 };

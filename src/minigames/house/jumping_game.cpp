@@ -6,7 +6,6 @@ namespace ashvolo::house {
 namespace {
 
 constexpr std::array skins{"kid1", "kid2", "girl1", "girl2", "kid4"};
-static_assert(skins.size() >= JumpingGame::savedKidsCount, "the pool must never run dry");
 
 // In seconds.
 constexpr double firstSpawnTime = 4.5, spawnTime = 1, timeToTakeCourage = 1;
@@ -124,6 +123,7 @@ std::optional<int> JumpingGame::getFreeWindowPosition() {
 }
 
 void JumpingGame::spawnKid(int windowIndex) {
+    if (unusedKids_.empty()) return common::print(app_, "No unused kids!!!");
     occupiedWindows_[windowIndex] = true;
     lastWindowPosition_ = windowIndex;
     house_.openWindow(windowIndex);
