@@ -62,16 +62,6 @@ TEST(TreeRescue, TheLadderStopsAtBothEndsAndWhenItsFingerIsCancelled) {
     EXPECT_NEAR(ladderX(), 0, 0.01);
 }
 
-TEST(TreeRescue, IsWonByHoldingAFingerOnEachCat) {
-    TestGame game;
-    game.enter("catMinigame");
-    EXPECT_TRUE(players::playByHolding(game, [&]() -> std::optional<Point> {
-        for (const SeenNode& part : game.findImages("spine/cat/"))
-            if (part.image.ends_with("/body.png")) return part.position;
-        return {};
-    }));
-}
-
 TEST(TreeRescue, EndsWithFiveCatsInTheBasketAndNoCoatMoreThanTwice) {
     TestGame game;
     game.enter("catMinigame");

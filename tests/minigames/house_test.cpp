@@ -143,17 +143,6 @@ TEST_P(Hosing, PutsOutEveryFireInAFewSeconds) {
     }
 }
 
-TEST_P(Hosing, AFingerOnTheFlamePutsItOut) {
-    for (const Point spot : {Point{120, 174}, {340, 229}, {250, 258}, {292, 160}, {220, 76}}) {
-        SCOPED_TRACE(spot.x);
-        const auto fire = lightFireAt(spot);
-        fires->onFrame([this] { fires->grow(); });
-        auto stream = hoseAt(fires->aimFor(spot + Point{0, -30}));
-        EXPECT_TRUE(game.waitUntil([&] { return !fire; }, 21s));
-        stream.remove();
-    }
-}
-
 TEST_P(Hosing, TheWaterThatIsSeenIsTheWaterThatWorks) {
     for (const Point finger : {Point{100, 150}, {200, 230}, {220, 60}, {300, 180}, {340, 260}, {470, 100}}) {
         SCOPED_TRACE(finger.x);

@@ -20,8 +20,7 @@ public:
     explicit Boat(App& app);
 
     State state = State::driving;
-    /// Two on the bench and one in the bow, far enough apart for every face to show.
-    std::array<Seat, 3> slots{{{{-12, -11}}, {{0, -32}}, {{12, -11}}}};
+    std::array<Seat, 3> slots{{{{-5, -15}}, {{-5, -30}}, {{5, -25}}}};
     /// The lane of the obstacle that the boat is touching.
     std::optional<int> disabledLane;
 

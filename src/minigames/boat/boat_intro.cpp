@@ -98,7 +98,7 @@ void BoatIntro::launch() {
 
 void BoatIntro::jumpIn() {
     characterMask_->insertInPlace(*character_);
-    character_->tween({.x = character_->x + 40, .y = character_->y + 40, .rotation = 0}, 300ms).then([this] {
+    character_->tween({.x = character_->x + 40, .y = character_->y + 30, .rotation = 0}, 300ms).then([this] {
         character_->setPose(POSE_IDLE);
     });
 }

@@ -6,9 +6,6 @@ namespace ashvolo::cat {
 namespace {
 
 constexpr double catchDistance = 25;
-/// A finger this near the middle of the cat, which is above its paws, is on the cat.
-constexpr double pointingDistance = 35;
-constexpr Point catMiddle{0, -15};
 
 }  // namespace
 
@@ -29,20 +26,10 @@ CatMinigame::CatMinigame(App& app) : GameScene(app, SceneTraits::mission(constan
 
 void CatMinigame::tick(double dt) {
     const Point climberPosition = ladder_->climber->toStage();
-    ladder_->follow(ladderTarget());
+    ladder_->follow(touchPad_->finger());
     if (cat_) cat_->update(dt, climberPosition);
     if (!ladder_->climber->hasCat()) chaseCat(climberPosition);
     ladder_->update(dt);
-}
-
-/// The ladder leans, so with its holder under a high cat the climber would stay just out of reach. A finger
-/// on the cat therefore brings the climber there instead.
-std::optional<double> CatMinigame::ladderTarget() const {
-    const auto finger = touchPad_->finger();
-    if (!finger) return {};
-    const bool isOnCat =
-        cat_ && cat_->isVisible && distance(*finger, cat_->position() + catMiddle) < pointingDistance;
-    return isOnCat ? ladder_->placeUnder(cat_->position()) : finger->x;
 }
 
 void CatMinigame::chaseCat(Point climberPosition) {

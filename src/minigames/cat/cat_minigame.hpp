@@ -14,7 +14,6 @@ public:
 
 private:
     void tick(double dt) override;
-    std::optional<double> ladderTarget() const;
     void chaseCat(Point climberPosition);
     void catchCat();
 

@@ -43,8 +43,8 @@ Ladder::Ladder(App& app) : Group(app.engine) {
     ladder->rotation = lean;
 }
 
-void Ladder::follow(std::optional<double> targetX) {
-    const double step = std::clamp(followShare * (targetX.value_or(x) - x), -longestStep, longestStep);
+void Ladder::follow(std::optional<Point> finger) {
+    const double step = finger ? std::clamp(followShare * (finger->x - x), -longestStep, longestStep) : 0;
     ladderHolder_->setPose(std::abs(step) > shortestWalkingStep ? POSE_MOVING_LADDER : POSE_HOLDING_LADDER);
     x = std::clamp(x + step, leftmostX, rightmostX);
 }

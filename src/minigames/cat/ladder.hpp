@@ -12,10 +12,8 @@ public:
 
     Handle<Climber> climber;
 
-    /// One step towards `targetX`; without one the ladder stands.
-    void follow(std::optional<double> targetX);
-    /// Where the ladder must stand for the climber to be under `target`, which is on the stage.
-    double placeUnder(Point target) const { return x + target.x - climber->toStage().x; }
+    /// One step towards the finger; without one the ladder stands.
+    void follow(std::optional<Point> finger);
     /// There is room for five.
     void putInBasket(const std::string& colour);
     void update(double dt);

@@ -89,7 +89,7 @@ void FirefightingGame::updateFires() {
 void FirefightingGame::updateAim() {
     const auto finger = touchPad_->finger();
     if (!finger || fires_.areOut()) return stream_->dieDown();
-    hose_ = hose_ + (fires_.aimFor(*finger) - hose_) * followShare;
+    hose_ = hose_ + (*finger - hose_) * followShare;
     stream_->positionHose(hose_);
 }
 

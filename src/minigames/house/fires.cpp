@@ -5,22 +5,7 @@
 namespace ashvolo::house {
 namespace {
 
-struct FireSpot {
-    Point base;
-    Point aim;  ///< The hose's target from which the water falls on it, whatever the shape of the screen.
-};
-
-constexpr std::array<FireSpot, 5> fireSpots{{
-    {{120, 174}, {120, 179}},
-    {{340, 229}, {350, 239}},
-    {{250, 258}, {275, 253}},
-    {{292, 160}, {302, 177}},
-    {{220, 76}, {215, 100}},
-}};
-
-/// A finger this near the middle of a full-grown flame is on the fire.
-constexpr double pointingDistance = 35;
-constexpr Point flameMiddle{0, -25};
+constexpr std::array<Point, 5> fireSpots{{{120, 174}, {340, 229}, {250, 258}, {292, 160}, {220, 76}}};
 
 constexpr double growthPerStep = 1.01;
 /// When water comes into a fire, and again when it leaves.
@@ -31,7 +16,7 @@ constexpr double smallestSize = 0.2;
 
 Fires::Fires(App& app) : Group(app.engine), app_(app), sound_(app.sounds) {
     sound_.start("fire");
-    for (const FireSpot& spot : common::randomizeTable(app, fireSpots, count)) createFire(spot.base);
+    for (const Point spot : common::randomizeTable(app, fireSpots, count)) createFire(spot);
 }
 
 void Fires::createFire(Point spot) {
@@ -44,13 +29,6 @@ void Fires::createFire(Point spot) {
                    .filter = {.category = collisionBit, .mask = collisionBit}});
     fire->onCollision([fire](const Collision&) { fire->setSize(fire->currentSize() * shrinkPerContact); });
     fires_.push_back(fire);
-}
-
-Point Fires::aimFor(Point finger) const {
-    for (const auto& fire : fires_)
-        if (distance(finger, fire->position() + flameMiddle) < pointingDistance)
-            return std::ranges::find(fireSpots, fire->position(), &FireSpot::base)->aim;
-    return finger;
 }
 
 void Fires::grow() {

@@ -18,9 +18,6 @@ public:
 
     /// One step's growth. A fire that is too small even then goes out.
     void grow();
-    /// The hose's target for a finger. The water flies in an arc and could miss the very fire that the finger
-    /// is on, so there it is the target that hits; anywhere else it is the finger itself.
-    Point aimFor(Point finger) const;
     bool areOut() const { return fires_.empty(); }
     /// From 0 to 1.
     double shareOut() const { return 1 - static_cast<double>(fires_.size()) / count; }
