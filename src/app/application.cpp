@@ -65,15 +65,15 @@ void Application::start() {
     // `showAds` is final before anything that depends on it starts.
     if (settings_.premium_version) settings_.showAds = false;
     if (settings_.showAds) {
-        app.utils.init_google_analytics();
-        app.utils.init_firebase_analytics();
+        app.utils.analytics.init_google_analytics();
+        app.utils.analytics.init_firebase_analytics();
     }
     advertising_ = std::make_unique<Advertising>(app);
 
     // The language comes first, so that the notifications carry its texts.
     if (settings_.use_device_language) {
         app.session.language_index.reset();
-        app.utils.set_language();
+        app.utils.languages.set_language();
     }
     if (settings_.push_notifications) {
         app.session.notifications = true;

@@ -12,7 +12,7 @@ App::App(Engine& engine, Settings& settings)
     : engine(engine),
       tolvik_settings(settings),
       utils(*this, engine),
-      session(utils.loadSession()),
+      session(utils.persistence.loadSession()),
       sounds(*this) {}
 
 }  // namespace ashvolo

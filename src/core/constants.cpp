@@ -109,7 +109,7 @@ bool isItemUnlocked(const Session& session, std::string_view id) {
 void unlockItem(App& app, const std::string& id) {
     if (isItemUnlocked(app.session, id)) return;
     app.session.unlockedItems.push_back(id);
-    app.utils.saveSession();
+    app.utils.persistence.saveSession();
 }
 
 bool didSelectClothes(const Session& session) {

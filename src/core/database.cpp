@@ -13,9 +13,8 @@ constexpr const char* choiceKey = "rate_dialog_choice";
 
 }  // namespace
 
-Database::Database(Engine& engine) : engine_(engine) {
-    if (!engine.files.exists(document(fileName)) || !getRateDialog())
-        setRateDialog(RateChoice::askAgain, engine.wallClock());
+void Database::createIfMissing() const {
+    if (!engine_.files.exists(document(fileName))) setRateDialog(RateChoice::askAgain, engine_.wallClock());
 }
 
 std::optional<RateRecord> Database::getRateDialog() const {
@@ -29,9 +28,7 @@ std::optional<RateRecord> Database::getRateDialog() const {
 }
 
 bool Database::setRateDialog(RateChoice choice, std::int64_t date) const {
-    Json options = load_save::Load(engine_, fileName).value_or(Json::object());
-    options[dateKey] = date;
-    options[choiceKey] = static_cast<int>(choice);
+    const Json options = {{dateKey, date}, {choiceKey, static_cast<int>(choice)}};
     return load_save::Save(engine_, options, fileName);
 }
 

@@ -1,4 +1,5 @@
-// "options.data": what the player last answered to the rate dialog, and when.
+// "options.data": what the player last answered to the rate dialog, and when. Each call is one read or one
+// write of the file, so that its caller decides how often the file is touched.
 #pragma once
 
 #include <cstdint>
@@ -17,11 +18,13 @@ struct RateRecord {
 
 class Database {
 public:
-    /// Writes the file, with "ask again" and the present time, when it is missing or damaged.
-    explicit Database(Engine& engine);
+    explicit Database(Engine& engine) : engine_(engine) {}
 
-    /// Nothing when the file could not even be made.
+    /// Writes "ask again" and the present time when there is no file; reads nothing.
+    void createIfMissing() const;
+    /// Reads the file: nothing when it is missing or damaged.
     std::optional<RateRecord> getRateDialog() const;
+    /// Replaces the file with this record; the file holds nothing else.
     bool setRateDialog(RateChoice choice, std::int64_t date) const;
 
 private:

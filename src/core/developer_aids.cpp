@@ -193,7 +193,7 @@ Handle<Group> DeveloperAids::create_polygon(const PolygonOptions& options) {
 
         const Json outline = polygon2outline(points);
         if (options.terminal) app_.utils.print_r(outline);
-        if (!options.filename.empty()) app_.utils.saveTable(outline, options.filename + ".json");
+        if (!options.filename.empty()) app_.utils.persistence.saveTable(outline, options.filename + ".json");
         return true;
     });
     return tool;
@@ -250,7 +250,7 @@ void DeveloperAids::handleErrors(bool stop) {
 
 bool DeveloperAids::onUnhandledError(const std::string& message) {
     // An exception carries no stack.
-    app_.utils.logEvent("errors", "errorMessage: " + message, "stackTrace: ");
+    app_.utils.analytics.logEvent("errors", "errorMessage: " + message, "stackTrace: ");
     if (!app_.tolvik_settings.debug) return true;
 
     engine.print(fmt::format("-- RUNTIME ERROR ( {} ) {}", mostHandledErrors - 1 - errorsHandled_, dashes));
@@ -302,8 +302,8 @@ Handle<Shape> DeveloperAids::screenshotButton(ScreenshotMode mode) {
 
 bool DeveloperAids::spine_export_animations(const std::string& skeletonFile, const std::string& strippedFile,
                                             const std::string& prefix) const {
-    const Utils& utils = app_.utils;
-    auto skeleton = utils.loadTable(skeletonFile, Directory::resources);
+    const Persistence& files = app_.utils.persistence;
+    auto skeleton = files.loadTable(skeletonFile, Directory::resources);
     if (!skeleton || !skeleton->is_object()) return false;
 
     bool isAllSaved = true;
@@ -311,16 +311,16 @@ bool DeveloperAids::spine_export_animations(const std::string& skeletonFile, con
     for (const auto& [name, animation] : member(*skeleton, "animations").items()) {
         const std::string fileName = prefix + name + ".json";
         engine.print("EXPORTING ANIMATION: " + fileName);
-        isAllSaved &= utils.saveTable(animation, fileName);
+        isAllSaved &= files.saveTable(animation, fileName);
         names.push_back(name);
         for (const Json& event : member(animation, "events"))
             events.push_back(Json::object({{"animation", name}, {"event", member(event, "name")}}));
     }
-    isAllSaved &= utils.saveTable(names, "_" + prefix + "animation_list.json");
-    isAllSaved &= utils.saveTable(events, "_" + prefix + "animation_events.json");
+    isAllSaved &= files.saveTable(names, "_" + prefix + "animation_list.json");
+    isAllSaved &= files.saveTable(events, "_" + prefix + "animation_events.json");
 
     skeleton->erase("animations");
-    if (!strippedFile.empty()) isAllSaved &= utils.saveTable(*skeleton, strippedFile);
+    if (!strippedFile.empty()) isAllSaved &= files.saveTable(*skeleton, strippedFile);
     return isAllSaved;
 }
 

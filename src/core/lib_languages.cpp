@@ -44,8 +44,9 @@ int Languages::get_device_language() {
         if (!equalsIgnoringCase(row.code, row.locale_identifier ? device.locale : device.language()))
             continue;
         log("found device language: {}", row.name_english);
-        app_.utils.logEvent("select_content", EventParameters{{"content_type", "init_language"},
-                                                              {"item_id", std::string(row.name_english)}});
+        app_.utils.analytics.logEvent(
+            "select_content",
+            EventParameters{{"content_type", "init_language"}, {"item_id", std::string(row.name_english)}});
         return row.index;
     }
     return get_default_language();
@@ -85,7 +86,7 @@ void Languages::set_language(std::optional<int> wanted) {
     app_.curr_lang = table ? table : &language_eng;
     if (chosen != saved) {
         app_.session.language_index = chosen;
-        app_.utils.saveSession();
+        app_.utils.persistence.saveSession();
     }
     languageSet.emit();
 }

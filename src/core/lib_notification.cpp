@@ -50,7 +50,7 @@ void Notifications::init() {
         if (event == SystemEvent::applicationSuspend) suspendedAt_ = engine.wallClock();
         if (event == SystemEvent::applicationResume) onResume();
     });
-    app_.utils.languageSet.connect(*this, [this] { register_notifications(true); });
+    app_.utils.languages.languageSet.connect(*this, [this] { register_notifications(true); });
 }
 
 bool Notifications::register_notifications(bool force) {

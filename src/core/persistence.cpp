@@ -33,7 +33,9 @@ Session Persistence::loadSession() const {
 }
 
 void Persistence::saveSession() const {
-    saveTable(encodeSession(app_.session), app_.tolvik_settings.session_data_file);
+    Session& session = app_.session;
+    const std::string text = toJsonText(encodeSession(session));
+    if (app_.engine.files.write(app_.tolvik_settings.session_data_file, text)) session.source = text;
 }
 
 }  // namespace ashvolo

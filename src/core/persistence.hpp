@@ -22,7 +22,8 @@ public:
 
     /// The saved record or else a new one, written at once. A damaged file is set aside as "<name>.bad".
     Session loadSession() const;
-    /// After a failed write the record keeps its changes for the next save.
+    /// Call it once for each action, after all the fields that the action changes: a write is atomic, and
+    /// so the record stays whole. After a failed write the record keeps its changes for the next save.
     void saveSession() const;
 
 private:

@@ -1,7 +1,6 @@
 #include "core/rate_dialog.hpp"
 
 #include "core/app.hpp"
-#include "core/database.hpp"
 
 namespace ashvolo {
 namespace {
@@ -13,14 +12,21 @@ constexpr int rateButton = 1;
 bool RateDialog::rateDialog() {
     Engine& engine = app_.engine;
     const Settings& settings = app_.tolvik_settings;
-    // Made in every build, so that the days count from the first visit even if the dialog is switched on
-    // later.
-    const Database database(engine);
-    if (!showRateDialog || !settings.rateDialog) return false;
+    if (!showRateDialog || !settings.rateDialog) {
+        // Made in every build, so that the days count from the first visit even if the dialog is switched
+        // on later.
+        database_.createIfMissing();
+        return false;
+    }
 
-    const auto stored = database.getRateDialog();
+    // The one read of this check. A file that is missing or damaged starts the count anew.
+    auto stored = database_.getRateDialog();
+    if (!stored) {
+        stored = RateRecord{RateChoice::askAgain, engine.wallClock()};
+        database_.setRateDialog(stored->choice, stored->date);
+    }
     const bool isFirstRunTurn = takeFirstRunTurn();
-    if (!stored || stored->choice != RateChoice::askAgain) return false;
+    if (stored->choice != RateChoice::askAgain) return false;
     const bool isReminderDue = Seconds(engine.wallClock() - stored->date) >= 24h * settings.rate_after_days;
     if (!isReminderDue && !isFirstRunTurn) return false;
 
@@ -38,7 +44,7 @@ bool RateDialog::takeFirstRunTurn() {
     if (!delay || session.first_day_rate == 1 || Seconds(now - session.first_run.value_or(now)) <= *delay)
         return false;
     session.first_day_rate = 1;
-    app_.utils.saveSession();
+    app_.utils.persistence.saveSession();
     return true;
 }
 
@@ -46,8 +52,8 @@ void RateDialog::onAnswer(int button) {
     Engine& engine = app_.engine;
     const std::string reviewPage = app_.tolvik_settings.ReviewURL.value_or("");
     if (button == rateButton && !reviewPage.empty()) engine.host.openURL(reviewPage);
-    Database(engine).setRateDialog(button == rateButton ? RateChoice::rated : RateChoice::askAgain,
-                                   engine.wallClock());
+    database_.setRateDialog(button == rateButton ? RateChoice::rated : RateChoice::askAgain,
+                            engine.wallClock());
 }
 
 }  // namespace ashvolo

@@ -1,6 +1,7 @@
 // Asks the player to rate the game: a while after the first run, and again days after "Remind me later".
 #pragma once
 
+#include "core/database.hpp"
 #include "platform/owner.hpp"
 
 namespace ashvolo {
@@ -9,7 +10,7 @@ class App;
 
 class RateDialog {
 public:
-    RateDialog(App& app, Engine& engine) : app_(app), owner_(engine) {}
+    RateDialog(App& app, Engine& engine) : app_(app), owner_(engine), database_(engine) {}
 
     /// The dialog never opens before this is set.
     bool showRateDialog = false;
@@ -24,6 +25,7 @@ private:
 
     App& app_;
     Owner owner_;
+    Database database_;
 };
 
 }  // namespace ashvolo

@@ -13,30 +13,31 @@ constexpr int startingCoins = 5;
 constexpr double largestCount = 2e9;
 constexpr double largestTime = 1e15;
 
-/// Calls `visit` with the key and the member of every field.
-void forEachField(auto& session, const auto& visit) {
-    visit("music", session.music);
-    visit("sound", session.sound);
-    visit("coins", session.coins);
-    visit("solvedMinigames", session.solvedMinigames);
-    visit("gender", session.gender);
-    visit("boySuit", session.boySuit);
-    visit("boyHelmet", session.boyHelmet);
-    visit("girlSuit", session.girlSuit);
-    visit("girlHelmet", session.girlHelmet);
-    visit("unlockedItems", session.unlockedItems);
-    visit("lastRunDay", session.lastRunDay);
-    visit("dailyRewardsCount", session.dailyRewardsCount);
-    visit("first_run", session.first_run);
-    visit("first_day_rate", session.first_day_rate);
-    visit("language_index", session.language_index);
-    visit("notifications", session.notifications);
-    visit("coppa", session.coppa);
+/// Calls `visit` with the key and the member pointer of every field.
+void forEachField(const auto& visit) {
+    visit("music", &Session::music);
+    visit("sound", &Session::sound);
+    visit("coins", &Session::coins);
+    visit("solvedMinigames", &Session::solvedMinigames);
+    visit("gender", &Session::gender);
+    visit("boySuit", &Session::boySuit);
+    visit("boyHelmet", &Session::boyHelmet);
+    visit("girlSuit", &Session::girlSuit);
+    visit("girlHelmet", &Session::girlHelmet);
+    visit("unlockedItems", &Session::unlockedItems);
+    visit("lastRunDay", &Session::lastRunDay);
+    visit("dailyRewardsCount", &Session::dailyRewardsCount);
+    visit("first_run", &Session::first_run);
+    visit("first_day_rate", &Session::first_day_rate);
+    visit("language_index", &Session::language_index);
+    visit("notifications", &Session::notifications);
+    visit("coppa", &Session::coppa);
 }
 
 template <class Integer>
 std::optional<Integer> wholeNumber(const Json& value, double largest) {
-    const auto number = asNumber(value);
+    // A count written as "12", by hand or by another build, is still the player's twelve coins.
+    const auto number = readNumber(value);
     if (!number) return {};
     return static_cast<Integer>(std::clamp(*number, -largest, largest));
 }
@@ -82,10 +83,9 @@ void write(Json& record, const char* key, const std::optional<T>& field) {
         record[key] = *field;
 }
 
-/// A count or a list that the file lacked stays out of it for as long as it is 0 or empty.
 template <class T>
 void write(Json& record, const char* key, const T& field) {
-    if (field != T{} || record.contains(key)) record[key] = field;
+    record[key] = field;
 }
 
 }  // namespace
@@ -110,13 +110,19 @@ Session newSession(std::int64_t now, bool notifications) {
 
 Session decodeSession(const Json& record) {
     Session session{.source = toJsonText(record)};
-    forEachField(session, [&](const char* key, auto& field) { read(member(record, key), field); });
+    forEachField([&](const char* key, auto field) { read(member(record, key), session.*field); });
     return session;
 }
 
 Json encodeSession(const Session& session) {
     Json record = parseJson(session.source).value_or(Json::object());
-    forEachField(session, [&](const char* key, const auto& field) { write(record, key, field); });
+    if (!record.is_object()) record = Json::object();
+    // Compared with what the file's own value reads as, so that a value the game cannot read, or reads
+    // from a text, stays in the file until the game changes the field.
+    const Session stored = decodeSession(record);
+    forEachField([&](const char* key, auto field) {
+        if (session.*field != stored.*field) write(record, key, session.*field);
+    });
     return record;
 }
 

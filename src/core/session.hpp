@@ -1,5 +1,5 @@
 // The saved player record. Change its fields, as many as belong together, and then call
-// utils.saveSession() once: the file never holds half of a purchase or a reward.
+// utils.persistence.saveSession() once: the file never holds half of a purchase or a reward.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +15,12 @@ enum class Gender { boy, girl };
 
 std::string_view nameOf(Gender gender);
 
-/// A field that the file lacks, or holds with the wrong type, is absent; the two counts are 0 then.
+constexpr Gender opposite(Gender gender) {
+    return gender == Gender::boy ? Gender::girl : Gender::boy;
+}
+
+/// A field that the file lacks, or holds in a form the game cannot read, is absent; the two counts are 0
+/// then. A whole number may also be written as a text that holds one.
 struct Session {
     std::optional<bool> music{}, sound{};
     int coins = 0;
@@ -31,14 +36,21 @@ struct Session {
     std::optional<bool> notifications{};
     std::optional<bool> coppa{};
 
-    /// The JSON text that the record was read from, so that keys we do not know survive a save.
+    /// The record as the file last held it, as JSON text. A save writes back, as they stood, the keys we do
+    /// not know and every field that the game has not changed since, even one that it could not read.
     std::string source = "{}";
 };
+
+/// A girl unless the record says "boy".
+inline Gender playerGender(const Session& session) {
+    return session.gender.value_or(Gender::girl);
+}
 
 /// A new player's record.
 Session newSession(std::int64_t now, bool notifications);
 /// `record` is a JSON object.
 Session decodeSession(const Json& record);
+/// The source record, with the fields that differ from what it decodes to written over it.
 Json encodeSession(const Session& session);
 
 }  // namespace ashvolo

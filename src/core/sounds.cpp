@@ -104,12 +104,29 @@ void Sounds::increaseMusic() {
 }
 
 bool Sounds::toggleSound(bool state) {
-    app_.session.sound = isSoundOn_ = state;
-    app_.utils.saveSession();
+    setSound(state);
+    app_.utils.persistence.saveSession();
     return state;
 }
 
 bool Sounds::toggleMusic(bool state) {
+    setMusic(state);
+    app_.utils.persistence.saveSession();
+    return state;
+}
+
+bool Sounds::toggleMusicAndSound(bool state) {
+    setMusic(state);
+    setSound(state);
+    app_.utils.persistence.saveSession();
+    return state;
+}
+
+void Sounds::setSound(bool state) {
+    app_.session.sound = isSoundOn_ = state;
+}
+
+void Sounds::setMusic(bool state) {
     if (const Channel music = channels.bgMusic) {
         if (state)
             audio_.resume(*music);
@@ -117,8 +134,6 @@ bool Sounds::toggleMusic(bool state) {
             audio_.pause(*music);
     }
     app_.session.music = isMusicOn_ = state;
-    app_.utils.saveSession();
-    return state;
 }
 
 void Sounds::destroy() {

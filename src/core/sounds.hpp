@@ -61,12 +61,17 @@ public:
     // Each sets its switch, saves it and returns it.
     bool toggleSound(bool state);
     bool toggleMusic(bool state);
+    /// The home screen's switch: both in one save, so that the file never holds one without the other.
+    bool toggleMusicAndSound(bool state);
 
     /// Stops everything and releases every sound.
     void destroy();
 
 private:
     void load(std::string_view key, const std::string& filename);
+    // Each changes the session in memory only.
+    void setSound(bool state);
+    void setMusic(bool state);
 
     App& app_;
     Audio& audio_;

@@ -13,7 +13,7 @@ constexpr const char* indentStep = "    ";
 }  // namespace
 
 Utils::Utils(App& app, Engine& engine)
-    : Persistence(app), Analytics(app), RateDialog(app, engine), Languages(app), app_(app) {}
+    : persistence(app), analytics(app), rating(app, engine), languages(app), app_(app) {}
 
 Utils::~Utils() = default;
 

@@ -1,5 +1,6 @@
-// The services that every part of the game reaches as `app.utils`: files, analytics, the rate dialog and
-// languages, each described in its own header, and the questions about the screen below.
+// What every part of the game reaches as `app.utils`: four services, for files, analytics, the rate dialog
+// and languages, each described in its own header and named by its callers, and the questions about the
+// screen and the small table helpers below.
 #pragma once
 
 #include "core/analytics.hpp"
@@ -29,10 +30,15 @@ struct SafeInsets {
     bool isAllLeading() const { return std::abs(leading - whole) < 0.5; }
 };
 
-class Utils : public Persistence, public Analytics, public RateDialog, public Languages {
+class Utils {
 public:
     Utils(App& app, Engine& engine);
     ~Utils();
+
+    Persistence persistence;
+    Analytics analytics;
+    RateDialog rating;
+    Languages languages;
 
     ImageVariant getSuffix() const;
     SafeInsets safeInsets(Orientation orientation = Orientation::landscape) const;

@@ -18,11 +18,11 @@ bool isReached(std::optional<double> limit, size_t views) {
 }  // namespace
 
 void AdData::load_data_file() {
-    const Json record = app_.utils.loadTable(dataFile).value_or(Json());
+    const Json record = app_.utils.persistence.loadTable(dataFile).value_or(Json());
     last_update = asInteger(member(record, "last_update"));
     last_suspend = asInteger(member(record, "last_suspend"));
     views.clear();
-    if (!app_.utils.fileExists(dataFile)) save();
+    if (!app_.utils.persistence.fileExists(dataFile)) save();
     if (!record.is_object()) return;
 
     for (const auto& [placement, times] : record.items()) {
@@ -36,7 +36,7 @@ void AdData::save() const {
     Json record(views);
     if (last_update) record["last_update"] = *last_update;
     if (last_suspend) record["last_suspend"] = *last_suspend;
-    app_.utils.saveTable(record, dataFile);
+    app_.utils.persistence.saveTable(record, dataFile);
 }
 
 void AdData::noteView(const std::string& placement) {

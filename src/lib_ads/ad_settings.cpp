@@ -49,51 +49,82 @@ void remap(AdHook& hook) {
     }
 }
 
-void readLimits(const Json& record, AdHook& hook) {
-    if (!record.is_object()) return;
-    for (const auto& [placement, limits] : record.items())
-        if (limits.is_object())
-            hook.limits.emplace(placement, ViewLimits{readNumber(member(limits, "shows_per_day")),
-                                                      readNumber(member(limits, "shows_per_hour"))});
+bool hasRequiredKeys(const Json& entry) {
+    for (const char* key : {"p", "pid", "pr", "ty"})
+        if (!isTruthy(member(entry, key))) return false;
+    return true;
+}
+
+/// The record that an entry may carry, as text, in its "par"; null when there is none.
+Json readPar(const Json& entry) {
+    return parseAnswer(asString(member(entry, "par")).value_or("")).value_or(Json());
+}
+
+/// The entry's own value, unless that is absent or false; then its "par"'s.
+const Json& field(const Json& entry, const Json& par, std::string_view key) {
+    return isTruthy(member(entry, key)) ? member(entry, key) : member(par, key);
+}
+
+/// The hook as the entry and its "par" describe it, but for the ids that "par" may add. Nothing when the
+/// priority or the cap is not a number.
+std::optional<AdHook> readHook(const Json& entry, const Json& par) {
+    const auto value = [&](std::string_view key) -> const Json& { return field(entry, par, key); };
+    const auto priority = readNumber(value("pr"));
+    const auto cap = isTruthy(value("cap")) ? readNumber(value("cap")) : AdHook{}.cap;
+    if (!priority || !cap) return {};
+
+    return AdHook{.p = toText(value("p")),
+                  .pid = readText(value("pid")),
+                  .sid = readText(member(entry, "sid")),
+                  .tid = readText(member(entry, "tid")),
+                  .ty = adTypeNamed(toText(value("ty"))),
+                  .pr = *priority,
+                  .cap = *cap,
+                  .mid = asNumber(value("mid")) != 0 ? readText(value("mid")) : std::nullopt,
+                  .s = readNumber(value("s")) == 1,
+                  .fpe = asNumber(value("fpe")) == 1,
+                  .yAlign = asString(value("yAlign")),
+                  .banner_size = asString(value("banner_size")),
+                  .size = asString(value("size")),
+                  .banner_width = readNumber(value("banner_width")),
+                  .banner_height = readNumber(value("banner_height")),
+                  .url_params = asString(value("url_params"))};
+}
+
+/// A network starts with its entry's own ids, as the remapping left them.
+InitParams initIdsOf(const AdHook& hook) {
+    return {.pid = hook.pid, .sid = hook.sid, .tid = hook.tid};
+}
+
+void addParIds(const Json& entry, const Json& par, AdHook& hook) {
+    if (!hook.sid) hook.sid = readText(field(entry, par, "sid"));
+    if (!hook.tid) hook.tid = readText(field(entry, par, "tid"));
+}
+
+/// The rewarded-video limits by placement. Where the entry and its "par" both have one, the entry's holds.
+void readLimits(const Json& entry, const Json& par, AdHook& hook) {
+    for (const Json* record : {&entry, &par}) {
+        if (!record->is_object()) continue;
+        for (const auto& [placement, limits] : record->items())
+            if (limits.is_object())
+                hook.limits.emplace(placement, ViewLimits{readNumber(member(limits, "shows_per_day")),
+                                                          readNumber(member(limits, "shows_per_hour"))});
+    }
 }
 
 /// Nothing for an entry that makes its document invalid.
 std::optional<AdSettings::Entry> readEntry(const Json& entry) {
-    for (const char* required : {"p", "pid", "pr", "ty"})
-        if (!isTruthy(member(entry, required))) return {};
-
-    const Json par = parseAnswer(asString(member(entry, "par")).value_or("")).value_or(Json());
-    const auto field = [&](std::string_view key) -> const Json& {
-        return isTruthy(member(entry, key)) ? member(entry, key) : member(par, key);
-    };
-    const auto priority = readNumber(field("pr"));
-    const auto cap = isTruthy(field("cap")) ? readNumber(field("cap")) : AdHook{}.cap;
-    if (!priority || !cap) return {};
-
-    AdHook hook{.p = toText(field("p")),
-                .pid = readText(field("pid")),
-                .sid = readText(member(entry, "sid")),
-                .tid = readText(member(entry, "tid")),
-                .ty = adTypeNamed(toText(field("ty"))),
-                .pr = *priority,
-                .cap = *cap,
-                .s = readNumber(field("s")) == 1,
-                .fpe = asNumber(field("fpe")) == 1,
-                .yAlign = asString(field("yAlign")),
-                .banner_size = asString(field("banner_size")),
-                .size = asString(field("size")),
-                .banner_width = readNumber(field("banner_width")),
-                .banner_height = readNumber(field("banner_height")),
-                .url_params = asString(field("url_params"))};
-    remap(hook);
-    const InitParams ids{.pid = hook.pid, .sid = hook.sid, .tid = hook.tid};
-
-    if (!hook.sid) hook.sid = readText(field("sid"));
-    if (!hook.tid) hook.tid = readText(field("tid"));
-    if (asNumber(field("mid")) != 0) hook.mid = readText(field("mid"));
-    readLimits(entry, hook);
-    readLimits(par, hook);
-    return AdSettings::Entry{std::move(hook), ids};
+    if (!hasRequiredKeys(entry)) return {};
+    const Json par = readPar(entry);
+    auto hook = readHook(entry, par);
+    if (!hook) return {};
+    // The remapping looks only at the entry's own ids, and a network starts with those: "par" adds its ids
+    // to the hook after both.
+    remap(*hook);
+    const InitParams ids = initIdsOf(*hook);
+    addParIds(entry, par, *hook);
+    readLimits(entry, par, *hook);
+    return AdSettings::Entry{.hook = std::move(*hook), .ids = ids, .ty = toText(member(entry, "ty"))};
 }
 
 std::optional<std::vector<AdSettings::Entry>> readEntries(const Json& list) {

@@ -10,6 +10,7 @@ struct AdSettings {
     struct Entry {
         AdHook hook{};     ///< With its provider key remapped and its "par" merged in.
         InitParams ids{};  ///< The entry's own three ids, which "par" does not add to.
+        std::string ty{};  ///< As the entry writes it, which may be a type that this build does not know.
     };
 
     /// The document is for this game, and has a sound list for this store.

@@ -22,7 +22,8 @@ AdSettingsSource::AdSettingsSource(App& app, AdData& data, const Logger& print)
     : Owner(app.engine), app_(app), data_(data), print_(print) {}
 
 void AdSettingsSource::load_settings() {
-    settings_ = readAdSettings(app_.utils.loadTable(settingsFile).value_or(Json()), app_.tolvik_settings);
+    settings_ =
+        readAdSettings(app_.utils.persistence.loadTable(settingsFile).value_or(Json()), app_.tolvik_settings);
     if (!settings_.isValid) settings_ = readAdSettings(Json::parse(lib_ads_settings), app_.tolvik_settings);
 }
 
@@ -64,7 +65,7 @@ void AdSettingsSource::on_settings_response(const Response& response) {
     if (!readAdSettings(document, app_.tolvik_settings).isValid)
         return print_("downloaded settings are invalid");
     makePrioritiesNumeric(document["s"][std::string(nameOf(app_.tolvik_settings.targetPlatform))]);
-    app_.utils.saveTable(document, settingsFile);
+    app_.utils.persistence.saveTable(document, settingsFile);
     load_settings();
 }
 

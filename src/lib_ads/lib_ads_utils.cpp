@@ -16,20 +16,21 @@ LibAdsUtils::LibAdsUtils(App& app)
       isLogging_(!app.tolvik_settings.lib_ads_logging_disabled) {}
 
 std::optional<std::string> LibAdsUtils::load_adid() {
-    const auto record = app_.utils.loadTable(ADID_FILENAME);
-    const auto saved = record ? asString(member(*record, "adid")) : std::nullopt;
-    if (!saved) {
+    const Json record = app_.utils.persistence.loadTable(ADID_FILENAME).value_or(Json());
+    // An id stored as a number is an id all the same.
+    const Json& saved = member(record, "adid");
+    if (!isTruthy(saved)) {
         print_("ADID not saved");
         return {};
     }
-    ADID = saved;
+    ADID = toText(saved);
     print_("using saved ADID: {}", *ADID);
     return ADID;
 }
 
 void LibAdsUtils::save_adid(const std::optional<std::string>& adid, bool is_uuid) {
     if (!adid) return;
-    app_.utils.saveTable({{"adid", *adid}, {"uuid", is_uuid}}, ADID_FILENAME);
+    app_.utils.persistence.saveTable({{"adid", *adid}, {"uuid", is_uuid}}, ADID_FILENAME);
     ADID = adid;
     print_("saved new ADID: {}", *ADID);
 }
@@ -49,7 +50,7 @@ void LibAdsUtils::log(const AdLogEntry& entry) const {
         app_.utils.print_r(fields, "LIB_ADS_UTILS.log");
         app_.engine.print(std::string(52, '-'));
     }
-    app_.utils.logEvent(entry.category, entry.action, entry.label);
+    app_.utils.analytics.logEvent(entry.category, entry.action, entry.label);
 }
 
 }  // namespace ashvolo

@@ -1,6 +1,9 @@
 // The ads core's life: its start, the application of the ad settings, suspend and resume, and its end.
 #include "lib_ads/lib_ads_v2.hpp"
 
+#include <deque>
+#include <ranges>
+
 #include "platform/json.hpp"
 
 namespace ashvolo {
@@ -115,16 +118,22 @@ void LibAdsV2::parse_settings() {
     hook_names_ = settings_.showAds ? ad_settings.h : std::set<std::string>{};
     interstitials_disabled_ = hook_names_.empty();
 
-    providers_.clear();
+    providers_.cancelInitAndClear();
+    // The entries are judged from the last to the first, the order in which the log names the dropped ones
+    // and the veto is asked. The kept ones are enrolled from the first, because the order of a network's
+    // entries decides the ids that it starts with.
+    std::deque<const AdSettings::Entry*> kept;
+    for (const AdSettings::Entry& entry : ad_settings.entries | std::views::reverse) {
+        if (const auto reason = reasonToDrop(entry.hook))
+            print("removing hook due to {}: {} / {}", *reason, entry.ty, entry.hook.p);
+        else
+            kept.push_front(&entry);
+    }
+
     std::map<AdUnit, std::vector<AdHook>> hooks;
-    for (const AdSettings::Entry& entry : ad_settings.entries) {
-        const AdHook& hook = entry.hook;
-        if (const auto reason = reasonToDrop(hook)) {
-            print("removing hook due to {}: {} / {}", *reason, nameOf(hook.ty), hook.p);
-            continue;
-        }
-        providers_.enrol(entry);
-        if (const auto unit = unitOf(hook.ty)) hooks[*unit].push_back(hook);
+    for (const AdSettings::Entry* entry : kept) {
+        providers_.enrol(*entry);
+        if (const auto unit = unitOf(entry->hook.ty)) hooks[*unit].push_back(entry->hook);
     }
     for (auto& [name, unit] : units_) unit.road_map = RoadMap(std::move(hooks[name]));
 }
@@ -172,7 +181,7 @@ void LibAdsV2::remove_ads() {
     hide_panel();
     initialized_ = false;
     settings_.showAds = false;
-    providers_.clear();
+    providers_.cancelInitAndClear();
     lib_ads_v2_event.emit(LibAdsEvent::ads_removed);
     if (show_rewarded) init();
 }
@@ -187,28 +196,30 @@ void LibAdsV2::cancel_all_timers() {
 
 void LibAdsV2::set_debug_params(const AdsDebugParams& params) {
     if (!settings_.debug) return;
-    Json applied = Json::object();
-    const auto setTime = [&](const char* key, std::optional<Seconds> value, Seconds& target) {
-        if (!value) return;
-        target = *value;
-        applied[key] = value->count();
+    Json given = Json::object();
+    const auto show = [&](const char* key, const auto& value) {
+        if (value) given[key] = *value;
     };
+    const auto showTime = [&](const char* key, std::optional<Seconds> value) {
+        if (value) given[key] = value->count();
+    };
+    show("download_settings_url", params.download_settings_url);
+    show("get_remote_settings_disabled", params.get_remote_settings_disabled);
+    show("skip_simulator_check", params.skip_simulator_check);
+    showTime("interstitial_preload_after_time", params.interstitial_preload_after_time);
+    showTime("video_preload_after_time", params.video_preload_after_time);
+    showTime("min_time_between_ads", params.min_time_between_ads);
+    show("change_scene_max_counter", params.change_scene_max_counter);
+    app_.utils.print_r(given, "WARNING: lib_ads_v2 set_debug_params:");
 
-    if (params.download_settings_url) {
-        source_.download_settings_url = params.download_settings_url;
-        applied["download_settings_url"] = *params.download_settings_url;
-    }
-    if (params.get_remote_settings_disabled)
-        applied["get_remote_settings_disabled"] = source_.get_remote_settings_disabled = true;
-    if (params.skip_simulator_check) applied["skip_simulator_check"] = skip_simulator_check_ = true;
-    setTime("interstitial_preload_after_time", params.interstitial_preload_after_time,
-            units_[AdUnit::interstitial].PRELOAD_AFTER_TIME);
-    setTime("video_preload_after_time", params.video_preload_after_time,
-            units_[AdUnit::video].PRELOAD_AFTER_TIME);
-    setTime("min_time_between_ads", params.min_time_between_ads, MIN_TIME_BETWEEN_ADS_);
-    if (params.change_scene_max_counter)
-        applied["change_scene_max_counter"] = change_scene_max_counter_ = *params.change_scene_max_counter;
-    app_.utils.print_r(applied, "WARNING: lib_ads_v2 set_debug_params:");
+    if (params.download_settings_url) source_.download_settings_url = params.download_settings_url;
+    if (params.get_remote_settings_disabled == true) source_.get_remote_settings_disabled = true;
+    if (params.skip_simulator_check == true) skip_simulator_check_ = true;
+    if (const auto time = params.interstitial_preload_after_time)
+        units_[AdUnit::interstitial].PRELOAD_AFTER_TIME = *time;
+    if (const auto time = params.video_preload_after_time) units_[AdUnit::video].PRELOAD_AFTER_TIME = *time;
+    if (params.min_time_between_ads) MIN_TIME_BETWEEN_ADS_ = *params.min_time_between_ads;
+    if (params.change_scene_max_counter) change_scene_max_counter_ = *params.change_scene_max_counter;
 }
 
 void LibAdsV2::printRoadMaps() const {

@@ -23,11 +23,12 @@ struct RewardedVideoEvent {
     bool success;
 };
 
-/// What a developer can change in a debug build, best before the core starts.
+/// What a developer can change in a debug build, best before the core starts. A switch given as false is
+/// shown in the log and changes nothing.
 struct AdsDebugParams {
     std::optional<std::string> download_settings_url{};
-    bool get_remote_settings_disabled = false;
-    bool skip_simulator_check = false;
+    std::optional<bool> get_remote_settings_disabled{};
+    std::optional<bool> skip_simulator_check{};
     std::optional<Seconds> interstitial_preload_after_time{}, video_preload_after_time{};
     std::optional<Seconds> min_time_between_ads{};  ///< Until the settings are next applied.
     std::optional<int> change_scene_max_counter{};
@@ -120,11 +121,19 @@ public:
 private:
     using Operation = ProviderLib::Operation;
 
+    /// Where a unit's walk stands. A network may refuse from inside its load call, and the walk that its
+    /// answer asks for is then not started anew but taken as one more step of the walk under way.
+    enum class WalkState {
+        idle,
+        loading,      ///< Inside a network's load call.
+        toNextAsked,  ///< A walk was asked for from in there: the walk under way goes on to the next hook.
+    };
+
     struct Unit {
         Seconds PRELOAD_AFTER_TIME{};  ///< From the settings' application to the first load.
         RoadMap road_map{};            ///< Empty when the settings give the unit nothing.
         Timer preload_timer{};
-        bool isWalking = false, walksOn = false;
+        WalkState walk = WalkState::idle;
     };
 
     // lib_ads_v2.cpp

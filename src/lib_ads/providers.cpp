@@ -17,7 +17,7 @@ Providers::Providers(ProviderContext& context, ProviderFactory makeProvider)
       providerList_(providerList(context.app.tolvik_settings.ads_provider_mode,
                                  context.app.tolvik_settings.targetPlatform)) {}
 
-void Providers::clear() {
+void Providers::cancelInitAndClear() {
     cancelInit();
     providers_data_.clear();
 }

@@ -15,8 +15,9 @@ public:
     /// Whether this build may load that network at all.
     bool isListed(const std::string& key) const { return providerList_.contains(key); }
 
-    /// Forgets the current settings' providers. They stay loaded, to be enrolled again.
-    void clear();
+    /// Cancels the starts still pending and forgets the current settings' providers. They stay loaded, to be
+    /// enrolled again.
+    void cancelInitAndClear();
     /// Takes the entries of the settings in their order.
     void enrol(const AdSettings::Entry& entry);
     /// Starts the providers a second apart, and answers how long the last one waits.

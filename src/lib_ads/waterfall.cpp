@@ -67,14 +67,20 @@ void LibAdsV2::preload_panel(bool next) {
 }
 
 void LibAdsV2::walk(AdUnit unit, bool next) {
-    // A network may refuse from inside its load call. The walk then goes on in this loop, so that no
-    // length of waterfall can exhaust the stack.
-    Unit& state = units_[unit];
-    state.walksOn = true;
-    if (std::exchange(state.isWalking, true)) return;
-    while (std::exchange(state.walksOn, false) && can_serve(unit))
-        engine.guard([&] { loadNext(unit, std::exchange(next, true)); });
-    state.isWalking = false;
+    // A walk asked for from inside a load call always moves on, whether it asked for the next hook or for
+    // the current one again: that hook has just answered. It moves on in this loop, not by recursion, so
+    // that no length of waterfall can exhaust the stack.
+    WalkState& state = units_[unit].walk;
+    if (state != WalkState::idle) {
+        state = WalkState::toNextAsked;
+        return;
+    }
+    for (bool toNext = next; can_serve(unit); toNext = true) {
+        state = WalkState::loading;
+        engine.guard([&] { loadNext(unit, toNext); });
+        if (state != WalkState::toNextAsked) break;
+    }
+    state = WalkState::idle;
 }
 
 void LibAdsV2::loadNext(AdUnit unit, bool next) {

@@ -23,13 +23,15 @@ struct Device {
 
     bool isAndroid() const { return platformName == "Android"; }
     bool isIos() const { return platformName == "iPhone OS"; }
+    bool isWindowsPhone() const { return platformName == "WinPhone"; }
     /// "en" and "US" of "en_US"; empty where the locale has no such part.
     std::string language() const;
     std::string country() const;
 
-    /// "back" on Android, "q" in the simulator.
+    /// "back" on the phones that have such a key, Android and Windows Phone; "q" in the simulator.
     bool isBackKey(const KeyEvent& key) const {
-        return (key.keyName == "back" && isAndroid()) || (key.keyName == "q" && isSimulator);
+        return (key.keyName == "back" && (isAndroid() || isWindowsPhone())) ||
+               (key.keyName == "q" && isSimulator);
     }
 };
 

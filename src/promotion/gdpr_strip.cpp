@@ -7,8 +7,9 @@ namespace {
 
 constexpr double textSize = 10, lineGap = 3, linePitch = textSize + lineGap;
 constexpr double padding = 10;
-constexpr double textMargin = 15;  ///< On either side.
+constexpr double closeSide = 25;
 constexpr double closeInset = 13;  ///< Of the button's centre, from the top and from the right.
+constexpr double closeGap = 5;     ///< Between the text and the button.
 constexpr size_t maxLines = 28;    ///< More than any screen has room for.
 constexpr Duration fadeTime = 50ms;
 
@@ -34,20 +35,20 @@ GdprStrip::GdprStrip(App& app, Params params) : Group(app.engine), params_(std::
 
     const Point corner{screen.width() / 2 - closeInset - app.utils.get_safe_offset(),
                        -height / 2 + closeInset};
-    const auto close_button = addImage("images/gdpr_notice/cancel.png", {25, 25}, corner);
+    const auto close_button = addImage("images/gdpr_notice/cancel.png", {closeSide, closeSide}, corner);
     close_button->onTouch([this](const Touch& touch) {
         if (touch.phase == Phase::began && !std::exchange(clicked_, true)) close();
         return true;
     });
-    addLines(lines, height);
+    // The lines are centred, so they keep clear of the button, and of the notch, on both sides.
+    addLines(lines, height, 2 * (corner.x - closeSide / 2 - closeGap));
 
-    onFrame([this] { toFront(); });
     alpha = 0;
     fade_ = tween({.alpha = 1}, fadeTime, easing::inSine).then(params_.onShown);
     if (params_.close_time > Duration::zero()) after(params_.close_time, [this] { close(); });
 }
 
-void GdprStrip::addLines(const std::vector<std::string>& lines, double height) {
+void GdprStrip::addLines(const std::vector<std::string>& lines, double height, double room) {
     const double topMargin = padding + std::max(0.0, 2 * closeInset - height);
     std::vector<Handle<Text>> texts;
     double widest = 0;
@@ -57,7 +58,6 @@ void GdprStrip::addLines(const std::vector<std::string>& lines, double height) {
         widest = std::max(widest, texts.back()->width());
     }
 
-    const double room = engine.screen.width() - 2 * textMargin;
     if (widest <= room) return;
     for (const auto& text : texts) text->setScale(room / widest);
 }

@@ -1,4 +1,5 @@
-// The privacy notice itself: a translucent band of small print along the top of the screen, over everything.
+// The privacy notice itself: a translucent band of small print along the top of the screen, in front of the
+// scene.
 #pragma once
 
 #include "core/app.hpp"
@@ -19,7 +20,8 @@ public:
     GdprStrip(App& app, Params params);
 
 private:
-    void addLines(const std::vector<std::string>& lines, double height);
+    /// The widest line is shrunk to `room`.
+    void addLines(const std::vector<std::string>& lines, double height, double room);
     void close();
 
     Params params_;

@@ -32,7 +32,7 @@ LibGdprNotice::LibGdprNotice(App& app, LibAdsV2& lib_ads)
     : Owner(app.engine), app_(app), lib_ads_(lib_ads), configUrl_(configUrlOf(app)) {
     if (appName(app.tolvik_settings) == noAppName) print("ERROR: NO APP NAME");
     print("init()");
-    if (!app.utils.fileExists(markerFile)) get_remote_data();
+    if (!app.utils.persistence.fileExists(markerFile)) get_remote_data();
 
     if (engine.scenes.currentName().empty())
         print("ERROR NO SCENE");
@@ -77,6 +77,10 @@ void LibGdprNotice::onConfig(const Response& response) {
                           .onShown = [this] { onShown(); },
                           .onTapped = [this, privacy_url] { offerPrivacyPage(app_, *this, privacy_url); },
                           .onClosed = [this] { removeStrip(); }});
+    // Just above the scenes: the overlays that are added to the stage, before the answer came or after,
+    // stay in front of it with their controls.
+    constexpr size_t aboveTheScenes = 1;
+    engine.stage.insert(*notice, aboveTheScenes);
 }
 
 void LibGdprNotice::onShown() {
@@ -106,7 +110,7 @@ void LibGdprNotice::removeStrip() {
 }
 
 void LibGdprNotice::saveMarker() const {
-    app_.utils.saveTable({{"seen", true}}, markerFile);
+    app_.utils.persistence.saveTable({{"seen", true}}, markerFile);
 }
 
 void LibGdprNotice::print(const std::string& message) const {

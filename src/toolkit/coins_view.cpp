@@ -31,7 +31,7 @@ void CoinsView::increaseCoinAmount() {
     payCoins(app_, 1);
     refresh();
     tween({.scale = 1.1}, 300ms, easing::continuousLoop).repeat(2);
-    app_.utils.saveSession();
+    app_.utils.persistence.saveSession();
 }
 
 void CoinsView::bounce() {

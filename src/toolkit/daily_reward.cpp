@@ -49,7 +49,7 @@ public:
 
 private:
     std::string translated(const char* key, const char* english) const {
-        return app_.curr_lang ? app_.utils.get_text(key) : english;
+        return app_.curr_lang ? app_.utils.languages.get_text(key) : english;
     }
 
     void addTitle() {
@@ -115,7 +115,7 @@ std::optional<int> payDailyReward(App& app) {
     payCoins(app, constants::dailyRewardCoins[day - 1]);
     commonUI::logEvent(app, app.engine.scenes.currentName(), "dailyReward", fmt::format("day{}", day), day);
     common::print(app, "new coin amount:{}", session.coins);
-    app.utils.saveSession();  // Once, so that the day is never spent without its coins.
+    app.utils.persistence.saveSession();  // Once, so that the day is never spent without its coins.
     return day;
 }
 

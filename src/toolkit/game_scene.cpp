@@ -50,12 +50,11 @@ void GameScene::endGameSafe(std::optional<std::string> sceneName) {
 }
 
 void GameScene::step() {
+    using enum SceneTraits::ExitCheck;
     if (hasEnded_) return;
-    if (!requestedExit() || traits_.ticksUntilExit) {
-        tick(stepSeconds);
-        if (!traits_.ticksUntilExit) return;
-    }
-    if (requestedExit()) endGame();
+    if (traits_.exitCheck == beforeTick && requestedExit()) return endGame();
+    tick(stepSeconds);
+    if (traits_.exitCheck == afterTick && requestedExit()) endGame();
 }
 
 void GameScene::endGame() {

@@ -10,16 +10,19 @@ namespace ashvolo {
 
 struct SceneTraits {
     enum class Exit { covered, immediate };
+    /// Where a step looks for a requested exit: before the scene's tick, so that it leaves without ticking
+    /// again, or after it, so that it ticks once more before it leaves.
+    enum class ExitCheck { beforeTick, afterTick };
     /// A mission lowers the music while it lasts.
     enum class Music { untouched, lowUntilCovered, lowUntilExit };
 
     std::optional<std::string> screen{};  ///< Its name in the analytics, when it reports one.
     std::optional<std::string> backTo{};  ///< Where the back key leads, when the scene decides that.
     Exit exit = Exit::covered;
+    ExitCheck exitCheck = ExitCheck::beforeTick;
     Music music = Music::untouched;
-    bool stopsSounds = false;     ///< All but the music, when it is gone.
-    bool keepsTweens = false;     ///< They run on under the cover.
-    bool ticksUntilExit = false;  ///< Also in the step in which it leaves.
+    bool stopsSounds = false;  ///< All but the music, when it is gone.
+    bool keepsTweens = false;  ///< They run on under the cover.
 
     /// A rescue mission: back to the hub, with the music lowered and no sound left behind.
     static SceneTraits mission(std::optional<std::string> screen) {

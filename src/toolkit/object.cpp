@@ -16,6 +16,14 @@ void cancelNamed(auto& tasks, const std::string& name) {
     if (auto entry = tasks.extract(name)) entry.mapped().cancel();
 }
 
+template <class T>
+std::vector<Handle<T>> valuesOf(const std::map<std::string, Handle<T>>& registry) {
+    std::vector<Handle<T>> values;
+    values.reserve(registry.size());
+    for (const auto& [name, value] : registry) values.push_back(value);
+    return values;
+}
+
 }  // namespace
 
 Handle<Group> Object::add_layer(const std::string& name) {
@@ -80,24 +88,28 @@ void Object::pause(bool flag) {
     if (on_pause) on_pause(flag);
     if (channel_) flag ? engine.audio.pause(*channel_) : engine.audio.resume(*channel_);
     setTimersAndTweensPaused(flag);
-    pauseParts(*this, flag);
+    transition.setPaused(flag);
+    timer.setPaused(flag);
+    for (auto& [name, tween] : transitions) tween.setPaused(flag);
+    for (auto& [name, each] : timers) each.setPaused(flag);
+    // Handles taken first, because a nested object's on_pause may change the registries.
+    for (const Handle<Node>& item : valuesOf(items)) pauseItem(item, flag);
+    for (const auto* registry : {&groups, &layers})
+        for (const Handle<Group>& group : valuesOf(*registry))
+            if (group) group->setTimersAndTweensPaused(flag);
     isPaused_ = flag;
 }
 
-void Object::pauseParts(Group& group, bool flag) {
-    // By index, because a nested object's on_pause may change the group.
-    for (size_t i = 0; i < group.numChildren(); ++i) {
-        Node& part = group.child(i);
-        const bool playsOn = common::tableContains(ignore_pause, Handle<Node>(part));
-        if (auto* object = dynamic_cast<Object*>(&part)) {
-            if (!playsOn) object->pause(flag);
-            continue;
-        }
-        part.setTimersAndTweensPaused(flag);
-        if (auto* sprite = dynamic_cast<Sprite*>(&part); sprite && !playsOn)
-            flag ? sprite->pause() : sprite->play();
-        if (Group* inner = part.asGroup()) pauseParts(*inner, flag);
+void Object::pauseItem(const Handle<Node>& item, bool flag) {
+    if (!item) return;
+    const bool playsOn = common::tableContains(ignore_pause, item);
+    if (auto* object = dynamic_cast<Object*>(item.get())) {
+        if (!playsOn) object->pause(flag);
+        return;
     }
+    if (auto* sprite = dynamic_cast<Sprite*>(item.get()); sprite && !playsOn)
+        flag ? sprite->pause() : sprite->play();
+    item->setTimersAndTweensPaused(flag);
 }
 
 Channel Object::play_sound(const std::string& name, SoundOptions options) {

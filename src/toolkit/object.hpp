@@ -1,6 +1,6 @@
-// The scene object: a group that knows the application, can be paused whole, has a sound of its own, and
-// can keep its parts by name where the names come from data. Code that knows its parts keeps them as
-// typed members instead; either way they all end with the object. Set `clip` to make it a container.
+// The scene object: a group that knows the application, has a sound of its own, and can be paused with
+// the parts and tasks that it names. Code that knows its parts keeps them as typed members instead. Set
+// `clip` to make it a container.
 #pragma once
 
 #include <map>
@@ -22,6 +22,9 @@ public:
 
     App& app;
 
+    // What pause() reaches, under names for cancel_transition(), cancel_timer() and destroy_item(). A name
+    // owns nothing: a part ends with its parent and a task with the node that made it, as anywhere else, so
+    // name here only the object's parts and their tasks.
     std::map<std::string, Handle<Group>> layers, groups;
     std::map<std::string, Handle<Node>> items;
     std::map<std::string, Tween> transitions;
@@ -44,12 +47,15 @@ public:
     void cancel_transition(const std::string& name = {});
     void cancel_timer(const std::string& name = {});
     void destroy_item(const std::string& name);
+    /// Ends all that lies within the object, named or not.
     void destroy() { remove(); }
 
-    /// Freezes or resumes the object's sound and the timers, tweens and sprites of all that it holds.
+    /// Freezes or resumes the object's sound and its own timers and tweens, the tasks in `transition`,
+    /// `timer`, `transitions` and `timers`, and the timers and tweens of each item, group and layer, but not
+    /// of what lies within them: nested objects among the items pause in turn, and sprites stop playing.
     void pause(bool flag);
     bool is_paused() const { return isPaused_; }
-    /// The sprites and nested objects that play on through a pause.
+    /// The sprites and nested objects among the items that play on through a pause.
     std::vector<Handle<Node>> ignore_pause;
 
     /// Stops with the object.
@@ -62,7 +68,7 @@ protected:
     void onRemove() override;
 
 private:
-    void pauseParts(Group& group, bool flag);
+    void pauseItem(const Handle<Node>& item, bool flag);
 
     bool isPaused_ = false;
     Channel channel_;

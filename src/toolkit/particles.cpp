@@ -52,6 +52,7 @@ int spawnSparks(const std::string& image, Group& parent, Point at, Size size) {
     Random& random = parent.engine.random;
     const auto leap = [&](Image& spark, int number) {
         spark.resize({size.width * random.real(0.75, 1), size.height});
+        spark.blend = Blend::add;
         spark.setScale(0.01);
         const Point end = spark.position() + Point{random.integer(-40, 40), random.integer(-30, -20)};
         spark.rotation = common::vectorAngle(spark.position(), end);

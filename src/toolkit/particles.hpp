@@ -7,6 +7,7 @@
 namespace ashvolo::particles {
 
 int spawnLeafParticles(const std::string& image, Group& parent, Point at, Size size);
+/// Sparks glow: they add their light to what lies beneath.
 int spawnSparks(const std::string& image, Group& parent, Point at, Size size);
 int spawnStars(Group& parent, Point at);
 

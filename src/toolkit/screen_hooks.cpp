@@ -6,12 +6,12 @@ namespace ashvolo::commonUI {
 
 void showScreen(App& app, const std::string& name) {
     common::print(app, "Showing screen:{}", name);
-    app.utils.logScreen(name);
+    app.utils.analytics.logScreen(name);
 
     const Scenes& scenes = app.engine.scenes;
     if (scenes.currentName() != "office" || scenes.previousName() == "wardrobe") return;
-    app.utils.showRateDialog = true;
-    if (app.utils.rateDialog()) return;
+    app.utils.rating.showRateDialog = true;
+    if (app.utils.rating.rateDialog()) return;
     common::print(app, "Show interstitial");
     if (app.lib_ads) app.lib_ads->show_interstitial("change_scene", false, true);
 }
@@ -24,7 +24,7 @@ void logEvent(App& app, const std::string& category, const std::string& action, 
               std::optional<int> value) {
     common::print(app, "GA EVENT cat:{} action:{} label:{} value:{}", category, action, label,
                   value ? std::to_string(*value) : "nil");
-    app.utils.logEvent(category, action, label);
+    app.utils.analytics.logEvent(category, action, label);
 }
 
 }  // namespace ashvolo::commonUI

@@ -35,15 +35,6 @@ enum class Start { queued, now };
 enum class Play { loop, once };
 enum class Order { listed, random };
 
-constexpr Gender opposite(Gender gender) {
-    return gender == Gender::boy ? Gender::girl : Gender::boy;
-}
-
-/// A girl unless the record says "boy".
-inline Gender playerGender(const Session& session) {
-    return session.gender.value_or(Gender::girl);
-}
-
 /// Reads a skeleton file once in a run.
 std::shared_ptr<const SkeletonData> loadSkeleton(App& app, const std::string& path, double scale = 0.25);
 

@@ -6,7 +6,7 @@ namespace {
 constexpr const char* lengthsDiffer = "Lenghts of times and scales tables must match!";
 
 /// Logs the first complaint that holds, and answers whether there was none.
-bool isSound(App& app, std::initializer_list<std::pair<bool, const char*>> complaints) {
+bool areParamsValid(App& app, std::initializer_list<std::pair<bool, const char*>> complaints) {
     for (const auto& [holds, message] : complaints) {
         if (!holds) continue;
         if (app.tolvik_settings.debug) app.engine.print(std::string("UI EFFECTS: ") + message);
@@ -61,10 +61,10 @@ void bounce(App& app, Node& object, const Bounce& params) {
     const auto& xs = params.scales_x.empty() ? params.scales : params.scales_x;
     const auto& ys = params.scales_y.empty() ? params.scales : params.scales_y;
     const size_t count = params.steps.times.size();
-    if (!isSound(app, {{count == 0, "Times table not provided!"},
-                       {xs.empty(), "Scales table (x) not provided!"},
-                       {ys.empty(), "Scales table (y) not provided!"},
-                       {xs.size() != count || ys.size() != count, lengthsDiffer}}))
+    if (!areParamsValid(app, {{count == 0, "Times table not provided!"},
+                              {xs.empty(), "Scales table (x) not provided!"},
+                              {ys.empty(), "Scales table (y) not provided!"},
+                              {xs.size() != count || ys.size() != count, lengthsDiffer}}))
         return;
 
     object.xScale = params.start_scale_x.value_or(object.xScale);
@@ -82,8 +82,8 @@ void bouncexy(App& app, Node& object, const BounceXY& params) {
     if (params.action == Action::stop) return stop(object, params.steps.name, params.steps.callback);
 
     const size_t count = params.steps.times.size();
-    if (!isSound(app,
-                 {{count == 0, "Times table not provided!"},
+    if (!areParamsValid(
+            app, {{count == 0, "Times table not provided!"},
                   {params.offsets_x.empty(), "Offsets x table not provided!"},
                   {params.offsets_y.empty(), "Offsets y table not provided!"},
                   {params.offsets_x.size() != count, "Lenghts of times and x offsets tables must match!"},
@@ -100,9 +100,9 @@ void bouncexy(App& app, Node& object, const BounceXY& params) {
 void bounce_alpha(App& app, Node& object, const BounceAlpha& params) {
     if (params.action == Action::stop) return stop(object, params.steps.name, params.steps.callback);
 
-    if (!isSound(app, {{params.steps.times.empty(), "Times table not provided!"},
-                       {params.values.empty(), "Scales table not provided!"},
-                       {params.values.size() != params.steps.times.size(), lengthsDiffer}}))
+    if (!areParamsValid(app, {{params.steps.times.empty(), "Times table not provided!"},
+                              {params.values.empty(), "Scales table not provided!"},
+                              {params.values.size() != params.steps.times.size(), lengthsDiffer}}))
         return;
 
     run(object,

@@ -1,3 +1,4 @@
+#include "simulator/options.hpp"
 #include "simulator/recording_host.hpp"
 #include "support/test_game.hpp"
 
@@ -52,17 +53,20 @@ TEST(BackKey, LeadsHomeAndThereAsksToQuitInThePlayersLanguage) {
 }
 
 TEST(BackKey, IsADifferentKeyOnEachDevice) {
-    using Kind = DeviceOptions::Kind;
-    const std::tuple<Kind, const char*, bool> cases[]{{Kind::android, "back", true},
-                                                      {Kind::android, "q", false},
-                                                      {Kind::simulator, "q", true},
-                                                      {Kind::ios, "back", false}};
-    for (const auto& [kind, key, isBack] : cases) {
-        TestGame game({.kind = kind}, {.store = "windows"});
+    // The devices as the simulator's command line names them.
+    const std::tuple<const char*, const char*, bool> cases[]{
+        {"android", "back", true}, {"android", "q", false},  {"winphone", "back", true},
+        {"winphone", "q", false},  {"simulator", "q", true}, {"simulator", "back", false},
+        {"ios", "back", false}};
+    for (const auto& [device, key, isBack] : cases) {
+        DeviceOptions options = parseOptions({"--device", device}).device;
+        options.echoesConsole = false;
+        TestGame game(options, {.store = "windows"});
         game.start();
-        EXPECT_EQ(game.engine().input.key({key, KeyPhase::up}), isBack) << key;
+        EXPECT_EQ(game.engine().input.key({key, KeyPhase::up}), isBack) << device << ' ' << key;
         EXPECT_FALSE(game.engine().alerts.isOpen());
-        EXPECT_EQ(game.engine().input.key({key, KeyPhase::down}), isBack) << key;
+        EXPECT_EQ(game.engine().input.key({key, KeyPhase::down}), isBack) << device << ' ' << key;
+        EXPECT_EQ(game.engine().alerts.isOpen(), isBack) << device << ' ' << key;
         if (isBack) {
             EXPECT_EQ(game.host().eventsOfKind("alert").at(0)["title"], "Confirmation");
         }

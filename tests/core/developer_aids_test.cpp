@@ -57,7 +57,7 @@ TEST_F(DeveloperAidsTest, DragsAnObjectAndDrawsAPolygon) {
     aids.create_polygon({.group = stage.addGroup({10, 10}), .filename = "shape"});
     game.tap({20, 30});
     game.tap({40, 50});
-    EXPECT_EQ(game.app().utils.loadTable("shape.json"), Json::array({10, 20, 30, 40}));
+    EXPECT_EQ(game.app().utils.persistence.loadTable("shape.json"), Json::array({10, 20, 30, 40}));
 }
 
 TEST_F(DeveloperAidsTest, TrimsWholeCharactersAndKeepsTheEdgeInPlace) {
@@ -76,12 +76,12 @@ TEST_F(DeveloperAidsTest, HandlesTheFirstTenErrors) {
 }
 
 TEST_F(DeveloperAidsTest, SplitsASkeletonIntoItsAnimations) {
-    const Utils& utils = game.app().utils;
+    const Persistence& files = game.app().utils.persistence;
     ASSERT_TRUE(aids.spine_export_animations("spine/cat.json", "bare.json"));
-    const Json names = utils.loadTable("_anim_animation_list.json").value();
-    EXPECT_TRUE(utils.fileExists("anim_" + toText(names.at(0)) + ".json"));
-    EXPECT_TRUE(utils.loadTable("bare.json")->contains("bones"));
-    EXPECT_FALSE(utils.loadTable("bare.json")->contains("animations"));
+    const Json names = files.loadTable("_anim_animation_list.json").value();
+    EXPECT_TRUE(files.fileExists("anim_" + toText(names.at(0)) + ".json"));
+    EXPECT_TRUE(files.loadTable("bare.json")->contains("bones"));
+    EXPECT_FALSE(files.loadTable("bare.json")->contains("animations"));
 }
 
 TEST_F(DeveloperAidsTest, TheHiddenStripSavesNumberedJpegsInEveryMode) {

@@ -11,18 +11,19 @@ TEST(Languages, EveryStartFollowsTheDeviceAnew) {
     for (const auto& [locale, index] : cases) {
         TestGame game({.locale = locale, .documents = documents.path()});
         EXPECT_EQ(game.app().curr_lang, def_languages()[index - 1].table) << locale;
-        EXPECT_EQ(game.app().utils.loadTable("session.dat")->at("language_index"), index) << locale;
+        EXPECT_EQ(game.app().utils.persistence.loadTable("session.dat")->at("language_index"), index)
+            << locale;
     }
 }
 
 TEST(Languages, OnlyAnEnabledLanguageCanBeChosen) {
     TestGame game;
-    Utils& utils = game.app().utils;
-    EXPECT_EQ(utils.get_active_languages().size(), 6);
+    Languages& languages = game.app().utils.languages;
+    EXPECT_EQ(languages.get_active_languages().size(), 6);
     for (const int wanted : {3, 2, 99}) {
-        utils.set_language(wanted);
+        languages.set_language(wanted);
         EXPECT_EQ(game.app().curr_lang, &language_fre) << wanted;
-        EXPECT_EQ(utils.loadTable("session.dat")->at("language_index"), 3);
+        EXPECT_EQ(game.app().utils.persistence.loadTable("session.dat")->at("language_index"), 3);
     }
 }
 
@@ -35,11 +36,11 @@ TEST(Languages, EveryLanguageHasItsFlag) {
 
 TEST(Languages, TextsAreFoundByKeyAndGroup) {
     TestGame game({}, {.store = "windows"});
-    Utils& utils = game.app().utils;
-    EXPECT_EQ(utils.get_text("day"), "DAY");
-    EXPECT_EQ(utils.get_text("3", "notifications"), language_eng.notifications[2]);
-    EXPECT_EQ(utils.get_text("day", "notifications"), "");
-    EXPECT_EQ(utils.get_text("night"), "");
+    Languages& languages = game.app().utils.languages;
+    EXPECT_EQ(languages.get_text("day"), "DAY");
+    EXPECT_EQ(languages.get_text("3", "notifications"), language_eng.notifications[2]);
+    EXPECT_EQ(languages.get_text("day", "notifications"), "");
+    EXPECT_EQ(languages.get_text("night"), "");
     EXPECT_EQ(fillPlaceholders("%s: %d%%", {"Day", "5"}), "Day: 5%");
 }
 

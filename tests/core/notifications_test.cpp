@@ -31,7 +31,7 @@ TEST(Notifications, AreScheduledInTheLanguageOfTheMoment) {
     expectFullSchedule(game, language_fre);
 
     game.host().events.clear();
-    game.app().utils.set_language(4);
+    game.app().utils.languages.set_language(4);
     EXPECT_EQ(game.host().events.at(0)["call"], "cancel_all");
     expectFullSchedule(game, language_ger);
 }

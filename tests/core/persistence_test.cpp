@@ -26,23 +26,83 @@ TEST(Persistence, APurchaseSurvivesTheRunWhole) {
     EXPECT_FALSE(constants::isItemUnlocked(session, "l1-yellow-girl"));
 }
 
+/// The player's record as another build, or a hand, may have written it.
+Json oddRecord(const std::string& members) {
+    return Json::parse(R"({"music": true, "sound": true, )" + members + "}");
+}
+
+TEST(Persistence, AValueTheGameCannotReadStaysUntilTheGameChangesItsField) {
+    for (const char* odd : {R"("coins": "lots")", R"("coins": true)", R"("solvedMinigames": [3])",
+                            R"("gender": "Girl")", R"("music": "off")", R"("boySuit": 7)",
+                            R"("unlockedItems": "l1-yellow-boy")", R"("dailyRewardsCount": {"day": 2})",
+                            R"("first_run": "soon")", R"("coins": "12")", R"("coins": 12.5)"}) {
+        const TemporaryDirectory documents;
+        const Json record = oddRecord(odd);
+        documents.write("session.dat", toJsonText(record));
+        TestGame game({.documents = documents.path()});
+        game.app().sounds.toggleSound(false);
+
+        const Json saved = Json::parse(documents.read("session.dat").value());
+        const Json member = Json::parse(std::string("{") + odd + "}");
+        EXPECT_EQ(saved.at(member.begin().key()), member.begin().value()) << odd;
+        EXPECT_EQ(saved.at("sound"), false) << odd;
+    }
+}
+
+TEST(Persistence, ACountWrittenAsTextIsThatCount) {
+    struct Case {
+        const char* coins;
+        int read;
+    };
+    for (const auto& [coins, read] : {Case{R"("12")", 12},
+                                      {R"(" 12 ")", 12},
+                                      {R"("1e1")", 10},
+                                      {R"("-3")", -3},
+                                      {R"("12 coins")", 0},
+                                      {R"("")", 0},
+                                      {"null", 0}})
+        EXPECT_EQ(decodeSession(oddRecord(fmt::format(R"("coins": {})", coins))).coins, read) << coins;
+}
+
+TEST(Persistence, TheGameWritesOverAnOddValueOnceItChangesTheField) {
+    const TemporaryDirectory documents;
+    documents.write("session.dat", toJsonText(oddRecord(R"("coins": "12", "solvedMinigames": "lots")")));
+    const auto saved = [&](const char* key) {
+        return Json::parse(documents.read("session.dat").value()).at(key);
+    };
+    TestGame game({.documents = documents.path()});
+    App& app = game.app();
+    ASSERT_EQ(app.session.coins, 12);
+
+    app.session.coins -= 5;
+    constants::unlockItem(app, "l1-yellow-boy");
+    EXPECT_EQ(saved("coins"), 7);
+    EXPECT_EQ(saved("solvedMinigames"), "lots");
+
+    for (const int solved : {1, 0}) {  // Back to what the odd value reads as, and still the game's own.
+        app.session.solvedMinigames = solved;
+        app.utils.persistence.saveSession();
+        EXPECT_EQ(saved("solvedMinigames"), solved);
+    }
+}
+
 TEST(Persistence, AFailedWriteLeavesTheOldFile) {
     TestGame game;
-    const Utils& utils = game.app().utils;
+    const Persistence& files = game.app().utils.persistence;
     const Json table = Json::parse(R"({"on": true, "list": [1, 2.5, "x"], "inner": {"a": 1}})");
-    ASSERT_TRUE(utils.saveTable(table, "state.json"));
+    ASSERT_TRUE(files.saveTable(table, "state.json"));
 
     ASSERT_TRUE(game.engine().files.makeDirectory("state.json.tmp"));
-    EXPECT_FALSE(utils.saveTable(Json::object(), "state.json"));
-    EXPECT_EQ(utils.loadTable("state.json"), table);
+    EXPECT_FALSE(files.saveTable(Json::object(), "state.json"));
+    EXPECT_EQ(files.loadTable("state.json"), table);
 }
 
 TEST(Persistence, ReadsResourcesOnlyWhenAsked) {
     TestGame game;
-    const Utils& utils = game.app().utils;
-    EXPECT_TRUE(utils.loadTable("spine/cat.json", Directory::resources));
-    EXPECT_FALSE(utils.fileExists("spine/cat.json"));
-    EXPECT_THROW(utils.fileExists(""), std::invalid_argument);
+    const Persistence& files = game.app().utils.persistence;
+    EXPECT_TRUE(files.loadTable("spine/cat.json", Directory::resources));
+    EXPECT_FALSE(files.fileExists("spine/cat.json"));
+    EXPECT_THROW(files.fileExists(""), std::invalid_argument);
 }
 
 TEST(OptionStore, RevivesValuesAndDropsEmptyOnes) {

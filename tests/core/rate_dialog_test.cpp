@@ -1,3 +1,8 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "simulator/recording_host.hpp"
 #include "support/test_game.hpp"
 
@@ -8,8 +13,8 @@ class RateDialogTest : public testing::Test {
 protected:
     bool opensAfter(std::chrono::seconds time) {
         game.skip(time);
-        game.app().utils.showRateDialog = true;
-        return game.app().utils.rateDialog();
+        game.app().utils.rating.showRateDialog = true;
+        return game.app().utils.rating.rateDialog();
     }
     void answer(std::optional<int> button) { ASSERT_TRUE(game.engine().alerts.answer(button)); }
     std::optional<std::string> options() { return game.engine().files.read(document("options.data")); }
@@ -24,7 +29,7 @@ protected:
 TEST_F(RateDialogTest, AsksAfterTenMinutesThenDailyUntilThePlayerRates) {
     EXPECT_FALSE(opensAfter(600s));
     EXPECT_TRUE(opensAfter(1s));
-    EXPECT_EQ(game.app().utils.loadTable("session.dat")->at("first_day_rate"), 1);
+    EXPECT_EQ(game.app().utils.persistence.loadTable("session.dat")->at("first_day_rate"), 1);
     answer(2);
 
     EXPECT_FALSE(opensAfter(24h - 1s));
@@ -45,14 +50,56 @@ TEST_F(RateDialogTest, TheFirstRunTurnComesOnlyOnce) {
 }
 
 TEST_F(RateDialogTest, StaysShutUnlessArmedAndSwitchedOnButStartsCounting) {
-    Utils& utils = game.app().utils;
-    EXPECT_FALSE(utils.rateDialog());
+    RateDialog& rating = game.app().utils.rating;
+    EXPECT_FALSE(rating.rateDialog());
     EXPECT_EQ(options(), newOptions);
 
     game.skip(48h);
-    EXPECT_FALSE(utils.rateDialog());
+    EXPECT_FALSE(rating.rateDialog());
     game.app().tolvik_settings.rateDialog = false;
     EXPECT_FALSE(opensAfter(0s));
+}
+
+/// Counts the times that "options.data" is opened, from its creation on.
+class OptionReads {
+public:
+    explicit OptionReads(Engine& engine) : watch_(inotify_init1(IN_NONBLOCK)) {
+        const std::filesystem::path options = engine.files.pathOf(document("options.data")).value();
+        // With the closes in between, two opens in a row are not merged into one event.
+        inotify_add_watch(watch_, options.parent_path().c_str(), IN_OPEN | IN_CLOSE_NOWRITE);
+    }
+    ~OptionReads() { close(watch_); }
+
+    int count() {
+        int opened = 0;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t size; (size = read(watch_, events, sizeof events)) > 0;) {
+            for (char* at = events; at < events + size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                opened += (event->mask & IN_OPEN) && event->len > 0 &&
+                          std::string_view(event->name) == "options.data";
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return opened;
+    }
+
+private:
+    int watch_;
+};
+
+TEST_F(RateDialogTest, EachCheckReadsTheOptionsOnceAndOnlyWhenItMayOpen) {
+    OptionReads reads(game.engine());
+    RateDialog& rating = game.app().utils.rating;
+    EXPECT_FALSE(rating.rateDialog());
+    EXPECT_EQ(reads.count(), 0);  // Made, not read.
+
+    for (const auto wait : {0s, 700s, 0s}) {
+        opensAfter(wait);
+        EXPECT_EQ(reads.count(), 1) << wait;
+    }
+    answer(2);
+    EXPECT_EQ(reads.count(), 0);
 }
 
 TEST_F(RateDialogTest, DamagedOptionsCountAsMissing) {

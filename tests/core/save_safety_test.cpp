@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <thread>
 #include <utility>
 
@@ -14,14 +15,15 @@ namespace ashvolo {
 namespace {
 
 Session savedSession(TestGame& game) {
-    const auto record = game.app().utils.loadTable("session.dat");
+    const auto record = game.app().utils.persistence.loadTable("session.dat");
     if (!record) throw std::runtime_error("session.dat is bad");
     return decodeSession(*record);
 }
 
-TEST(SaveSafety, AKillInTheMiddleOfSavingNeverLeavesABadRecord) {
-    TestGame game;
-    App& app = game.app();
+/// Kills the game 200 times while it does `action` over and over, each time at a random moment after it has
+/// done it once, and hands the record that the kill left to `check`.
+void killWhileRepeating(TestGame& game, const std::function<void()>& action,
+                        const std::function<void(const Session&)>& check) {
     Random random(1);
     for (int kill = 0; kill < 200; ++kill) {
         int saving[2];
@@ -30,8 +32,7 @@ TEST(SaveSafety, AKillInTheMiddleOfSavingNeverLeavesABadRecord) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (;;) {
-                app.session.coins = 5 + ++app.session.solvedMinigames;
-                app.utils.saveSession();
+                action();
                 close(std::exchange(saving[1], -1));
             }
         }
@@ -43,10 +44,44 @@ TEST(SaveSafety, AKillInTheMiddleOfSavingNeverLeavesABadRecord) {
         ::kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
 
-        const Session saved = savedSession(game);
-        ASSERT_EQ(saved.coins, 5 + saved.solvedMinigames);
-        ASSERT_GT(saved.solvedMinigames, 0);
+        check(savedSession(game));
+        if (testing::Test::HasFailure()) return;
     }
+}
+
+TEST(SaveSafety, AKillInTheMiddleOfSavingNeverLeavesABadRecord) {
+    TestGame game;
+    App& app = game.app();
+    killWhileRepeating(
+        game,
+        [&app] {
+            app.session.coins = 5 + ++app.session.solvedMinigames;
+            app.utils.persistence.saveSession();
+        },
+        [](const Session& saved) {
+            ASSERT_EQ(saved.coins, 5 + saved.solvedMinigames);
+            ASSERT_GT(saved.solvedMinigames, 0);
+        });
+}
+
+TEST(SaveSafety, TheSoundSwitchNeverLeavesMusicAndEffectsApart) {
+    TestGame game;
+    game.start();
+    game.wait(600ms);  // The home screen's cover has lifted.
+    const Point soundSwitch = game.findImage("interface/sound.png").value().position;
+    int silent = 0;
+    killWhileRepeating(
+        game,
+        [&game, soundSwitch] {
+            game.tap(soundSwitch);
+            game.wait(stepDuration);
+        },
+        [&silent](const Session& saved) {
+            ASSERT_TRUE(saved.music.has_value());
+            ASSERT_EQ(saved.music, saved.sound);
+            silent += saved.music == false;
+        });
+    EXPECT_GT(silent, 0);
 }
 
 TEST(SaveSafety, OnAFullDiskTheOldRecordStaysAndTheNextSaveCatchesUp) {
@@ -60,12 +95,12 @@ TEST(SaveSafety, OnAFullDiskTheOldRecordStaysAndTheNextSaveCatchesUp) {
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
     app.session.coins = 6;
-    app.utils.saveSession();
+    app.utils.persistence.saveSession();
     setrlimit(RLIMIT_FSIZE, &roomy);
     std::signal(SIGXFSZ, handler);
 
     EXPECT_EQ(savedSession(game).coins, 5);
-    app.utils.saveSession();
+    app.utils.persistence.saveSession();
     EXPECT_EQ(savedSession(game).coins, 6);
 }
 

@@ -41,7 +41,7 @@ TEST(Sounds, ARecordWithoutSwitchesPlaysMusicButNoEffects) {
 
     sounds.toggleSound(true);
     EXPECT_TRUE(sounds.play_sound("coin"));
-    EXPECT_EQ(game.app().utils.loadTable("session.dat")->at("sound"), true);
+    EXPECT_EQ(game.app().utils.persistence.loadTable("session.dat")->at("sound"), true);
 }
 
 TEST(Sounds, MusicThatIsSwitchedOffWaitsPaused) {
@@ -54,7 +54,7 @@ TEST(Sounds, MusicThatIsSwitchedOffWaitsPaused) {
 
     sounds.toggleMusic(true);
     EXPECT_TRUE(game.engine().audio.isPlaying(music));
-    EXPECT_EQ(game.app().utils.loadTable("session.dat")->at("music"), true);
+    EXPECT_EQ(game.app().utils.persistence.loadTable("session.dat")->at("music"), true);
 }
 
 TEST(Sounds, TheMusicOutlastsASceneAndMakesRoomForAMission) {

@@ -91,6 +91,38 @@ TEST(AdSettings, KeysAreRemappedAndOnlyWhatTheBuildMayServeIsKept) {
     EXPECT_FALSE(rig.initParams.contains("admob"));
 }
 
+TEST(AdSettings, TheLogNamesEachDroppedHookByItsOwnTypeFromTheLastToTheFirst) {
+    const Json document = adDocument({
+        adEntry("nowhere", "A", "native"),
+        adEntry("admob", "B", "banner"),
+        adEntry("vungle", "C", "rewarded_video"),
+        adEntry("mobvista", "D"),
+        adEntry("admob", "E"),
+    });
+    MediationRig rig({.document = document, .adjust = [](Settings& build) {
+                          build.debug = true;
+                          build.banners_disabled = true;
+                      }});
+    std::vector<std::string> vetoed;
+    rig.ads.check_provider_disabled = [&](const std::string& provider) {
+        vetoed.push_back(provider);
+        return provider == "vungle";
+    };
+    rig.waitForFirstLoads();
+
+    std::vector<std::string> removals;
+    for (const std::string& line : rig.host().console)
+        if (const size_t at = line.find("removing hook"); at != std::string::npos)
+            removals.push_back(line.substr(at));
+    EXPECT_THAT(removals,
+                ElementsAre("removing hook due to no provider lib: interstitial / mobvista_disabled",
+                            "removing hook due to disabled provider: rewarded_video / vungle",
+                            "removing hook due to disabled banners: banner / admob",
+                            "removing hook due to no provider lib: native / nowhere"));
+    EXPECT_THAT(vetoed, ElementsAre("admob", "vungle"));
+    EXPECT_THAT(providersOf(rig.ads.road_map(AdUnit::interstitial)), ElementsAre("admob"));
+}
+
 TEST(AdSettings, EachNetworkStartsWithTheIdsItNeeds) {
     const Json document = adDocument({
         adEntry("admob", "banner", "banner"),
@@ -126,6 +158,18 @@ TEST(AdSettings, ParOnlyFillsWhatItsEntryLeavesOpen) {
     EXPECT_EQ(hook.size, "small");
     EXPECT_EQ(hook.banner_width, 320);
     EXPECT_EQ(hook.cap, 2);
+}
+
+TEST(AdSettings, IdsFromParReachTheHookButNeitherTheRemappingNorTheNetworksStart) {
+    const Json par{{"sid", "S"}, {"tid", "77"}};
+    const Json entry = adEntry("chartboost", "A", "interstitial", {{"par", par.dump()}});
+    const AdSettings::Entry read =
+        readAdSettings(adDocument({entry}), {.targetPlatform = Store::play}).entries.at(0);
+    EXPECT_EQ(read.hook.p, "chartboost");
+    EXPECT_EQ(read.hook.sid, "S");
+    EXPECT_EQ(read.hook.tid, "77");
+    EXPECT_EQ(read.ids.sid, std::nullopt);
+    EXPECT_EQ(read.ids.tid, std::nullopt);
 }
 
 struct HostileText {
@@ -181,7 +225,8 @@ TEST_P(HostileAdText, AsAnAnswerIsStoredOnlyIfValidAndHarmsNothing) {
     rig.waitForFirstLoads();
 
     EXPECT_EQ(rig.watchInterstitial(), GetParam().firstAd);
-    EXPECT_EQ(rig.app.utils.fileExists(settingsFile), GetParam().firstAd != std::string(builtInFirstAd));
+    EXPECT_EQ(rig.app.utils.persistence.fileExists(settingsFile),
+              GetParam().firstAd != std::string(builtInFirstAd));
     EXPECT_EQ(rig.file("lib_ads_data.json")["last_update"], testTime + 5);
     EXPECT_EQ(rig.file("session.dat"), save);
 }

@@ -43,7 +43,7 @@ TEST(AdsCore, ARefusedStartSaysWhyAndLeavesNoTrace) {
         EXPECT_FALSE(rig.ads.show_banner());
         EXPECT_EQ(rig.engine().liveCounts().timers, 0);
         EXPECT_THAT(rig.host().eventsOfKind("request"), IsEmpty());
-        EXPECT_FALSE(rig.app.utils.fileExists("lib_ads_data.json"));
+        EXPECT_FALSE(rig.app.utils.persistence.fileExists("lib_ads_data.json"));
     }
 }
 
@@ -92,11 +92,13 @@ TEST(AdsCore, WaitsUpToTenSecondsForAnAdvertisingIdAndKeepsIt) {
         int deliveredAtPoll;
         double startsAfter;
         const char* file;
+        const char* id;
     };
     const Case cases[] = {
-        {R"({"adid":"kept"})", 1, 0, R"({"adid":"kept"})"},
-        {R"({"adid":7})", 3, 3, R"({"adid":"device","uuid":false})"},
-        {"{\"ad", 11, 10, R"({"adid":"random","uuid":true})"},
+        {R"({"adid":"kept"})", 1, 0, R"({"adid":"kept"})", "kept"},
+        {R"({"adid":12345})", 1, 0, R"({"adid":12345})", "12345"},
+        {R"({"adid":null,"uuid":true})", 3, 3, R"({"adid":"device","uuid":false})", "device"},
+        {"{\"ad", 11, 10, R"({"adid":"random","uuid":true})", "random"},
     };
     for (const Case& test : cases) {
         MediationRig rig({.adjust = [](Settings& build) { build.nativeutils_disabled = false; }});
@@ -110,8 +112,28 @@ TEST(AdsCore, WaitsUpToTenSecondsForAnAdvertisingIdAndKeepsIt) {
         ASSERT_TRUE(rig.waitUntil([&] { return !rig.coreEvents.empty(); }, 20s));
         EXPECT_NEAR(toSeconds(rig.engine().now()), 5 + test.startsAfter, 0.1);
         EXPECT_EQ(rig.file("adid.json").dump(), test.file);
-        EXPECT_EQ(rig.ads.context.lib_ads_utils.ADID, asString(rig.file("adid.json")["adid"]));
+        EXPECT_EQ(rig.ads.context.lib_ads_utils.ADID, test.id);
     }
+}
+
+TEST(AdsCore, DebugParamsAreLoggedAsGivenAndOnlyWhatIsSetApplies) {
+    MediationRig rig({.document = adDocument({adEntry("admob", "A")}),
+                      .adjust = [](Settings& build) { build.debug = true; }});
+    rig.ads.set_debug_params({.get_remote_settings_disabled = false,
+                              .interstitial_preload_after_time = 2s,
+                              .change_scene_max_counter = 0});
+
+    const std::string title = "WARNING: lib_ads_v2 set_debug_params:    ";
+    std::vector<std::string> logged;
+    for (const std::string& line : rig.host().console)
+        if (line.starts_with(title)) logged.push_back(line.substr(title.size()));
+    EXPECT_THAT(logged,
+                ElementsAre("[get_remote_settings_disabled] => false",
+                            "[interstitial_preload_after_time] => 2", "[change_scene_max_counter] => 0"));
+
+    rig.wait(5s);
+    EXPECT_EQ(rig.host().eventsOfKind("request").size(), 1u) << "downloads were not switched off";
+    EXPECT_EQ(firstLoads(rig), (std::map<std::string, int>{{"A", 2}}));
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ MediationRig::MediationRig(const Options& options)
       ads(app,
           [this](const std::string& key, ProviderContext&) { return std::make_unique<Network>(*this, key); }),
       listeners_(engine()) {
-    if (options.document) app.utils.saveTable(*options.document, "lib_ads_settings.json");
+    if (options.document) app.utils.persistence.saveTable(*options.document, "lib_ads_settings.json");
     ads.lib_ads_v2_event.connect(listeners_, [this](LibAdsEvent event) { coreEvents.push_back(event); });
     ads.rewarded_video_event.connect(listeners_, [this](const RewardedVideoEvent& event) {
         if (event.action == Action::playback_ended) rewards.push_back(event.success);
@@ -108,7 +108,7 @@ void MediationRig::leaveFor(std::chrono::seconds time) {
 }
 
 Json MediationRig::file(const std::string& name) {
-    return app.utils.loadTable(name).value_or(Json());
+    return app.utils.persistence.loadTable(name).value_or(Json());
 }
 
 }  // namespace ashvolo

@@ -62,7 +62,8 @@ TEST(ShowRules, APlacementKeepsItsLimitsOnRewardedVideo) {
     MediationRig rig(
         {adDocument({adEntry("admob", "A", "rewarded_video", {{"par", par.dump()}, {"cap", 9}})})});
     const std::vector<std::int64_t> views{testTime - 25 * 3600, testTime - 2 * 3600, testTime - 120};
-    rig.app.utils.saveTable({{"both", views}, {"daily", views}, {"free", views}}, "lib_ads_data.json");
+    rig.app.utils.persistence.saveTable({{"both", views}, {"daily", views}, {"free", views}},
+                                        "lib_ads_data.json");
     rig.waitForFirstLoads();
 
     for (const char* name : {"both", "daily", "never"}) EXPECT_FALSE(rig.ads.is_video_ready(name)) << name;

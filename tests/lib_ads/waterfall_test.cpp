@@ -86,6 +86,18 @@ TEST(Waterfall, TakesOnlyTheAwaitedAnswerAndAShowAttemptMovesPastASilentNetwork)
     EXPECT_TRUE(rig.ads.is_interstitial_available());
 }
 
+TEST(Waterfall, AWalkAskedForFromInsideALoadCallMovesOnEvenWhenItAskedForTheSameHook) {
+    MediationRig rig(
+        {adDocument({adEntry("admob", "A", "banner"), adEntry("vungle", "B", "banner", {{"pr", 2}})})});
+    Owner listener(rig.engine());
+    bool hasAsked = false;
+    rig.ads.context.ad_event.connect(listener, [&](const AdEvent& event) {
+        if (event.name == Name::banner_event && !std::exchange(hasAsked, true)) rig.ads.show_banner();
+    });
+    rig.waitForFirstLoads();
+    EXPECT_THAT(rig.takeCalls(), ElementsAre("load_banner A", "load_banner B"));
+}
+
 TEST(Waterfall, ALongListOfNetworksThatRefuseAtOnceIsWalkedToItsEnd) {
     constexpr size_t length = 20'000;
     const Json refusing = adEntry("admob", "A");

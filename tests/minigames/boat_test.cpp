@@ -202,6 +202,30 @@ TEST_F(Flood, AFullBoatSilencesTheCallsAndLandsItsKidsOneByOne) {
     EXPECT_THAT(all<SosBubble>(), Not(testing::IsEmpty()));
 }
 
+TEST(RidingKid, LooksTowardsTheLatestPierButNeverBackwards) {
+    TestGame game;
+    Group& stage = game.engine().stage;
+    const auto boat = stage.addGroup({240, 260});
+    const auto kid = stage.add<Kid>(Point{});
+    kid->drawAttention = kid->lookAtBoat = false;
+    kid->lookAtPier = true;
+
+    const struct {
+        Point pier;
+        double rotation;
+    } cases[]{
+        {{240, 0}, 0},   {{40, 60}, -45}, {{440, 60}, 45},  {{440, 260}, 90}, {{440, 460}, 90},
+        {{40, 260}, 90}, {{40, 460}, 90}, {{240, 460}, 90}, {{40, 261}, 90},  {{40, 259}, -89.7},
+    };
+    for (const auto [pier, rotation] : cases) {
+        kid->update(*boat, stage.addGroup(pier).get());
+        EXPECT_NEAR(kid->rotation, rotation, 0.1) << pier.x << " " << pier.y;
+    }
+    // Before the first pier, and once the latest has gone.
+    kid->update(*boat, nullptr);
+    EXPECT_NEAR(kid->rotation, -89.7, 0.1);
+}
+
 TEST_F(Flood, HousesAndPiersComeInTurnAndNoKidIsCutOff) {
     std::string seen;
     double last = all<House>().at(0)->y;

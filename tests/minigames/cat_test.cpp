@@ -20,6 +20,8 @@ protected:
     }
 
     static constexpr Point farAway{240, 1000};
+    /// From the moment it decides to hide until it is out of sight, in seconds.
+    static constexpr double hideAnimation = 0.45;
     TestGame game;
     Handle<Cat> cat = game.engine().stage.add<Cat>(game.app(), "white");
 };
@@ -36,11 +38,21 @@ TEST_F(ShyCat, ShowsAgainAwayFromTheClimberAndFleesLaterEachTime) {
     ASSERT_TRUE(waitForChange(farAway));
     for (int hides = 0; hides < 10; ++hides) {
         const Point branch = cat->position(), climber = branch + Point{0, 70};
-        const double hideAnimation = 0.45;
         EXPECT_NEAR(waitForChange(climber).value(), std::min(2 + 0.3 * hides, 4.0) + hideAnimation, 0.06);
         ASSERT_TRUE(waitForChange(climber));
         EXPECT_NE(cat->position(), branch);
         EXPECT_GT(distance(cat->position(), climber), 100);
+    }
+}
+
+TEST_F(ShyCat, EachCatchMakesTheNextCatQuickerToHide) {
+    for (const double escapeTime : {1.78, 1.56, 1.34, 1.12}) {
+        SCOPED_TRACE(escapeTime);
+        cat->beCaught();
+        cat->comeBack("black", farAway);
+        ASSERT_TRUE(waitForChange(farAway));
+        const Point climber = cat->position() + Point{0, 70};
+        EXPECT_NEAR(waitForChange(climber).value(), escapeTime + hideAnimation, 0.06);
     }
 }
 

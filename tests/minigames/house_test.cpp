@@ -1,4 +1,5 @@
 #include "minigames/house/fires.hpp"
+#include "minigames/house/net.hpp"
 #include "minigames/house/stream.hpp"
 #include "players/players.hpp"
 #include "support/test_game.hpp"
@@ -28,12 +29,92 @@ void startNet(TestGame& game) {
     game.wait(6500ms);
 }
 
+/// Just after a kid takes off: the sound is short.
+bool isJumping(TestGame& game) {
+    return testing::Value(game.soundsPlaying(), Contains("sfx/lift-item02.wav"));
+}
+
+/// Holds the net under each kid in turn, until the hose takes over.
+void catchEveryKid(TestGame& game) {
+    game.enter("houseMinigame");
+    while (game.findImage("images/net.png")) {
+        const auto kids = waitingKids(game);
+        if (!kids.empty()) game.down({kids.front().position.x, 280});
+        game.wait(300ms);
+        ASSERT_LT(game.engine().now(), 2min);
+    }
+}
+
+std::vector<SpineCharacter*> carriersIn(Group& root) {
+    std::vector<SpineCharacter*> carriers;
+    root.forEachInTree([&](Node& node) {
+        if (const auto* net = dynamic_cast<Net*>(&node))
+            for (const auto& child : net->children())
+                if (auto* carrier = dynamic_cast<SpineCharacter*>(child.get())) carriers.push_back(carrier);
+    });
+    return carriers;
+}
+
+/// Absent while the sound is not playing.
+std::optional<double> volumeOf(TestGame& game, const std::string& key) {
+    for (int channel = 1; channel <= Audio::channelCount; ++channel)
+        if (game.engine().audio.soundOn(channel).ends_with(game.app().sounds.sounds_def.at(key).filename))
+            return game.engine().audio.volume(channel);
+    return {};
+}
+
+TEST(NetRescue, TheCarriersStrideAsFastAsTheNetSteps) {
+    TestGame game;
+    game.start();
+    const auto net = game.engine().stage.add<Net>(game.app());
+    const struct {
+        bool allowMovement;
+        std::optional<double> finger;  ///< From the net.
+        double pace;
+    } cases[]{
+        {false, 100, 2}, {true, {}, 1}, {true, 0, 1}, {true, 100, 2}, {true, -20, 0.8}, {true, 0.5, 0.02},
+    };
+    for (const auto& [allowMovement, finger, pace] : cases) {
+        SCOPED_TRACE(testing::Message() << allowMovement << " " << finger.value_or(-1));
+        net->moveTo({240, 300});
+        net->allowMovement = allowMovement;
+        const double step = net->steer(finger ? std::optional(net->x + *finger) : std::nullopt);
+        net->animate(stepSeconds, step);
+        EXPECT_EQ(net->x, 240 + step);
+        for (const SpineCharacter* carrier : carriersIn(game.engine().stage))
+            EXPECT_NEAR(carrier->state.timeScale, pace, 1e-9);
+    }
+}
+
+TEST(NetRescue, WhileAKidIsInTheAirTheCarriersWalkOnTheSpot) {
+    TestGame game;
+    startNet(game);
+    const auto hasJumped = [&] { return isJumping(game); };
+    // Swaying beneath the kid keeps the carriers walking up to the moment it jumps.
+    const double kidX = waitingKids(game).at(0).position.x;
+    game.down({kidX, 280});
+    for (int sway = 0; !game.waitUntil(hasJumped, 150ms); ++sway) {
+        ASSERT_LT(sway, 40);
+        game.move({kidX + (sway % 2 == 0 ? 20 : -20), 280});
+    }
+    const double underTheKid = netX(game);
+    game.wait(200ms);
+    EXPECT_EQ(netX(game), underTheKid);
+    for (const SpineCharacter* carrier : carriersIn(game.engine().stage)) {
+        EXPECT_EQ(carrier->pose(), POSE_MOVING_NET);
+        EXPECT_EQ(carrier->state.timeScale, 1);
+    }
+    // Lifting the finger stands them still, even then.
+    game.up({kidX, 280});
+    game.wait(stepDuration);
+    for (const SpineCharacter* carrier : carriersIn(game.engine().stage))
+        EXPECT_EQ(carrier->pose(), POSE_STANDING_NET);
+}
+
 TEST(NetRescue, AKidJumpsAfterAWholeSecondAboveTheNetWhichThenWaitsForIt) {
     TestGame game;
     startNet(game);
-    const auto hasJumped = [&] {
-        return testing::Value(game.soundsPlaying(), Contains("sfx/lift-item02.wav"));
-    };
+    const auto hasJumped = [&] { return isJumping(game); };
     const double kidX = waitingKids(game).at(0).position.x;
 
     for (int visit = 0; visit < 3; ++visit) {
@@ -72,13 +153,7 @@ TEST(NetRescue, TheNetFollowsWhicheverFingerIsLeftAcrossAWideScreen) {
 
 TEST(HouseFire, TheWaterIsOffUntilTheHoseIsConnectedAndOnceTheFiresAreOut) {
     TestGame game;
-    game.enter("houseMinigame");
-    while (game.findImage("images/net.png")) {
-        const auto kids = waitingKids(game);
-        if (!kids.empty()) game.down({kids.front().position.x, 280});
-        game.wait(300ms);
-        ASSERT_LT(game.engine().now(), 2min);
-    }
+    catchEveryKid(game);
     for (const Point finger : {Point{345, 240}, Point{290, 170}}) {
         game.down(finger);
         game.wait(1800ms);
@@ -88,6 +163,25 @@ TEST(HouseFire, TheWaterIsOffUntilTheHoseIsConnectedAndOnceTheFiresAreOut) {
     EXPECT_THAT(game.soundsPlaying(), Contains(waterSound));
     ASSERT_TRUE(players::playScene(game));
     EXPECT_THAT(game.soundsPlaying(), Not(Contains(waterSound)));
+}
+
+TEST(HouseFire, EachFireOutFillsASixthOfTheBarAndQuietensTheCrackle) {
+    TestGame game;
+    catchEveryKid(game);
+    std::vector<Fire*> fires;
+    game.engine().stage.forEachInTree([&](Node& node) {
+        if (auto* fire = dynamic_cast<Fire*>(&node)) fires.push_back(fire);
+    });
+    ASSERT_EQ(fires.size(), 3);
+    EXPECT_DOUBLE_EQ(game.progress(), 0.5);
+
+    for (int out = 1; out <= 3; ++out) {
+        SCOPED_TRACE(out);
+        fires[out - 1]->setSize(0.198);  // Not big enough to grow back above a fifth.
+        game.wait(600ms);
+        EXPECT_DOUBLE_EQ(game.progress(), 0.5 + out / 6.0);
+        EXPECT_NEAR(volumeOf(game, "fire").value(), 1 - out / 3.0, 1e-9);
+    }
 }
 
 /// The fires and the water, without the mission around them.
@@ -135,7 +229,10 @@ TEST_P(Hosing, PutsOutEveryFireInAFewSeconds) {
     for (const auto& [spot, finger, least, most] : cases) {
         SCOPED_TRACE(spot.x);
         const auto fire = lightFireAt(spot);
-        fires->onFrame([this] { fires->grow(); });
+        fires->onFrame([this] {
+            fires->grow();
+            fires->putOutSmallFires();
+        });
         auto stream = hoseAt(finger);
         EXPECT_FALSE(game.waitUntil([&] { return !fire; }, least));
         EXPECT_TRUE(game.waitUntil([&] { return !fire; }, most - least));

@@ -130,21 +130,27 @@ TEST(Kitchen, DrawsEveryLevelButTheFirstEvenly) {
 }
 
 TEST(Kitchen, ShelvesTheToolsOfItsLevelAndCountsItsTasks) {
+    // A fire on a curtain that does not hang, in levels 2 and 4, is no fire.
     const struct {
         std::vector<std::string> tools;
+        size_t curtains, fires;
         int tasks;
     } cases[]{
-        {{"axe", "wrench", "water-bucket", "towel", "dist"}, 10},
-        {{"wrench", "towel"}, 4},
-        {{"water-bucket", "dist"}, 4},
-        {{"axe", "water-bucket", "towel"}, 7},
-        {{"axe", "water-bucket", "towel"}, 8},
+        {{"axe", "wrench", "water-bucket", "towel", "dist"}, 3, 4, 10},
+        {{"wrench", "towel"}, 2, 1, 4},
+        {{"water-bucket", "dist"}, 4, 3, 4},
+        {{"axe", "water-bucket", "towel"}, 2, 2, 7},
+        {{"axe", "water-bucket", "towel"}, 2, 3, 8},
     };
-    for (int level = 1; const auto& [tools, tasks] : cases) {
+    for (int level = 1; const auto& [tools, curtains, fires, tasks] : cases) {
         SCOPED_TRACE(level);
         Kitchen game(level);
+        EXPECT_EQ(game.count("kitchen-curtain"), curtains);
+        EXPECT_EQ(game.count("/fire.png"), fires);
+        const Tasks levelTasks(levels[level - 1]);
         const auto room = game.engine().stage.add<Room>(game.app(), levels[level - 1], Callback{});
-        EXPECT_EQ(room->tasksLeft(), tasks);
+        EXPECT_EQ(levelTasks.count(), tasks);
+        EXPECT_EQ(levelTasks.solved(*room), 0) << "the room holds every task of its level";
         EXPECT_EQ(game.count("kitchen-ui-shadow"), tools.size());
         const double spacing = level == 1 ? 100 : 130.77;
         for (double x = 240 - (tools.size() - 1) * spacing / 2; const std::string& tool : tools) {

@@ -108,6 +108,14 @@ TEST(Livingroom, AFingerThatCarriesAToolAcrossTheOpenFuseBoxCutsThePowerOnce) {
     EXPECT_EQ(room.timesPlayed("fuse"), 1);
     EXPECT_DOUBLE_EQ(room.progress(), 1.0 / 7);
 
+    // The key turned again only clicks.
+    room.carry("livingroom-key", fuseBox + belowTool);
+    room.letGo();
+    EXPECT_EQ(room.timesPlayed("fuseboxUnlock"), 2);
+    EXPECT_TRUE(room.findImage("fusebox-open-off"));
+    EXPECT_EQ(room.timesPlayed("fuse"), 1);
+    EXPECT_DOUBLE_EQ(room.progress(), 1.0 / 7);
+
     const int crackles = room.timesPlayed("electricCable");
     room.wait(10s);
     EXPECT_GT(crackles, 0);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "promotion/crosspromo/grid_geometry.hpp"
 #include "promotion/publisher.hpp"
 
@@ -145,22 +147,75 @@ TEST_F(CrossPromotion, ShowsADayOldListWhenTwentyRefreshesHaveFailed) {
     EXPECT_THAT(icons(), SizeIs(3));
 }
 
-TEST_F(CrossPromotion, KeepsNoErrorPageOrHalfAnIconAndTriesAgain) {
-    const Publisher::Answer failures[]{{"Try later", 503, "text/html"},
-                                       {.body = "half an icon", .isCutShort = true}};
+TEST_F(CrossPromotion, KeepsNoHalfAnIconAndTriesAgainAfterANetworkError) {
     launch();
-    for (const auto& failure : failures) {
-        publisher.serve("/new_icons/game2-hd.png", failure);
-        browse();
-        EXPECT_TRUE(documents.read("game1-hd.png"));
-        EXPECT_FALSE(documents.read("game2-hd.png") || documents.read("game3-hd.png"));
-        game->key("back");
-        game->wait(300ms);
-    }
+    publisher.serve("/new_icons/game2-hd.png", {.body = "half an icon", .isCutShort = true});
+    browse();
+    EXPECT_TRUE(documents.read("game1-hd.png"));
+    EXPECT_FALSE(documents.read("game2-hd.png") || documents.read("game3-hd.png"));
+    game->key("back");
+    game->wait(300ms);
+
     publisher.serveGames(3);
     browse();
     EXPECT_THAT(icons(), SizeIs(3));
 }
+
+struct IconAnswer {
+    std::string name;
+    Publisher::Answer answer;
+    int game = 1;  ///< The one that gets it.
+    bool isPicture = false;
+};
+
+void PrintTo(const IconAnswer& answer, std::ostream* out) {
+    *out << answer.name;
+}
+
+std::vector<IconAnswer> iconAnswers() {
+    const std::string png = Publisher::picture("cross_v3/inky_bubbles-hd.png").body;
+    return {
+        {"Missing", {"Not found", 404, "text/html"}, 1},
+        {"Unavailable", {"Try later", 503, "text/html"}, 3},
+        {"SignInPage", {"<html><body>Sign in to the hotel's network</body></html>", 200, "text/html"}, 2},
+        {"NotModifiedWithoutBody", {"", 304, ""}, 3},
+        {"PictureOfAnotherType", {png, 200, "text/plain"}, 1},
+        {"SignatureAlone", {png.substr(0, 8), 200, "image/png"}, 2},
+        {"Truncated", {png.substr(0, png.size() / 2), 200, "image/png"}, 3},
+        {"UntypedPicture", {png, 200, ""}, 2, true},
+        {"TypedWithParameters", {png, 200, "Image/PNG; q=1"}, 1, true},
+    };
+}
+
+class IconAnswers : public CrossPromotion, public testing::WithParamInterface<IconAnswer> {};
+
+TEST_P(IconAnswers, KeepOnlyPicturesAndLetTheOthersShow) {
+    const IconAnswer& answer = GetParam();
+    const std::string file = fmt::format("game{}-hd.png", answer.game);
+    publisher.serve("/new_icons/" + file, answer.answer);
+    launch();
+    for (int opening = 0; opening < 2; ++opening) {
+        browse();
+        EXPECT_FALSE(isLoading());
+        EXPECT_FALSE(game->findImage("cross_v3/dino_brush")) << "the shipped list";
+        EXPECT_THAT(icons(), SizeIs(answer.isPicture ? 3 : 2));
+        EXPECT_EQ(game->findText(fmt::format("Game {}", answer.game)).has_value(), !answer.isPicture)
+            << "the blank card";
+        game->key("back");
+        game->wait(300ms);
+    }
+    EXPECT_EQ(documents.read(file).has_value(), answer.isPicture);
+    EXPECT_FALSE(documents.read(file + ".part"));
+    EXPECT_THAT(publisher.requestsWith(file), SizeIs(1));
+
+    publisher.serveGames(3);
+    launch();
+    browse();
+    EXPECT_THAT(icons(), SizeIs(3));
+    EXPECT_THAT(publisher.requestsWith(file), SizeIs(answer.isPicture ? 1 : 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(, IconAnswers, testing::ValuesIn(iconAnswers()), testing::PrintToStringParamName());
 
 TEST_F(CrossPromotion, TheButtonFollowsTheRemoteSwitchEvenInMidBounce) {
     launch();

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "app/advertising.hpp"
 #include "promotion/publisher.hpp"
 
@@ -13,6 +15,8 @@ protected:
     void answer(const std::string& body) { publisher.serve(Publisher::gdprPath, Publisher::Answer{body}); }
     bool isShown() { return game->findImage("gdpr_notice/cancel").has_value(); }
     bool isSettled() { return saved("gdpr_notice.json") == Json{{"seen", true}}; }
+    /// As on a new install.
+    void forget() { std::filesystem::remove(std::filesystem::path(documents.path()) / "gdpr_notice.json"); }
 };
 
 TEST_F(GdprNotice, ShowsOnceInTheLifeOfAnInstall) {
@@ -80,13 +84,38 @@ TEST_F(GdprNotice, GoesWithTheHomeScreenAndComesBackWhenItsPingWasLost) {
     EXPECT_TRUE(isShown() && isSettled());
 }
 
-TEST_F(GdprNotice, ShrinksEveryLineToFitTheWidest) {
+TEST_F(GdprNotice, ShrinksEveryLineToFitTheWidestBesideTheCloseButton) {
     const std::string wide(120, 'W');
     answer(R"({"t": "W\\n)" + wide + R"("})");
+    for (const double notch : {0, 100}) {
+        forget();
+        launch({.notch = notch});
+        const Rect line = game->findText(wide).value().bounds;
+        const Rect close = game->findImage("gdpr_notice/cancel").value().bounds;
+        EXPECT_LT(line.right, close.left) << notch;
+        EXPECT_GT(line.right, close.left - 10) << notch;
+        EXPECT_GT(line.left, game->engine().screen.safeArea.left) << notch;
+        EXPECT_NEAR(line.center().x, Screen::center.x, 0.01);
+        EXPECT_NEAR(game->findText("W").value().bounds.width(), line.width() / 120, 0.2);
+    }
+}
+
+TEST_F(GdprNotice, StaysBehindTheOverlaysThatOwnTheBackKey) {
+    // Two lines make a strip 36 high, over the grid's close button and the gate's.
+    answer(R"({"t": "We care about your privacy.\\nTap here to read our policy."})");
     launch();
-    const double room = game->engine().screen.width() - 30;
-    EXPECT_NEAR(game->findText(wide).value().bounds.width(), room, 0.01);
-    EXPECT_NEAR(game->findText("W").value().bounds.width(), room / 120, 0.2);
+    openGrid();
+    tapImage("cross_v3/close_button");
+    game->wait(800ms);
+    EXPECT_FALSE(game->findText("More Tolvik games!") || game->app().parentalGate);
+
+    game->tap(game->findText("We care about your privacy.").value().position);
+    game->wait(400ms);
+    ASSERT_TRUE(game->app().parentalGate);
+    tapImage("parental_gate/cancel_big");
+    game->wait(400ms);
+    EXPECT_FALSE(game->app().parentalGate || game->app().KEY_EVENT_BLOCKED);
+    EXPECT_TRUE(isShown());
 }
 
 }  // namespace

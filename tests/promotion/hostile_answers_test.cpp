@@ -161,7 +161,7 @@ TEST_P(HostileAnswers, LeaveAWayOutAndTheSaveUntouched) {
     GetParam().apply(publisher);
     launch({.screen = {840, 560}});
     game->app().session.coins = 42;
-    game->app().utils.saveSession();
+    game->app().utils.persistence.saveSession();
     const auto save = documents.read("session.dat");
 
     pressIfShown({"gdpr_notice/cancel"});

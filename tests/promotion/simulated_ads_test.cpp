@@ -17,7 +17,7 @@ protected:
     void storeSettingsFor(const std::string& type) {
         const Json entry{{"p", "vungle"}, {"pid", "1"}, {"ty", type}, {"pr", 1}, {"cap", 9}};
         const Json document{{"a", "ashvolo"}, {"h", "change_scene"}, {"s", {{"play", Json::array({entry})}}}};
-        app.utils.saveTable(document, "lib_ads_settings.json");
+        app.utils.persistence.saveTable(document, "lib_ads_settings.json");
     }
 
     /// Closes the open alert.

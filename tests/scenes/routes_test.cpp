@@ -49,9 +49,9 @@ TEST_P(Routes, TakeANewPlayerToTheMissionInTheBubble) {
         game.wait(1100ms);
         ASSERT_EQ(game.countPlaying(bellSound), isSoundOn);
         if (isSoundOn) {
-            EXPECT_NEAR(game.engine().audio.volume(game.app().gamedata.bellSoundChannel.value()), volume,
-                        0.01);
+            EXPECT_NEAR(game.engine().audio.volume(game.channelOf(bellSound).value()), volume, 0.01);
         }
+        EXPECT_FALSE(game.app().gamedata.bellSoundChannel) << "each scene takes the bell over";
         ASSERT_TRUE(players::playScene(game));
     }
 

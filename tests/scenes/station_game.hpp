@@ -36,6 +36,12 @@ public:
 
     void press(std::string_view picture) { ASSERT_TRUE(players::tapImage(*this, picture)) << picture; }
     int countPlaying(std::string_view file) { return std::ranges::count(soundsPlaying(), file); }
+    /// The first channel that has this sound, playing or paused.
+    std::optional<int> channelOf(std::string_view file) {
+        for (int channel = 1; channel <= Audio::channelCount; ++channel)
+            if (engine().audio.soundOn(channel) == file) return channel;
+        return {};
+    }
 };
 
 }  // namespace ashvolo

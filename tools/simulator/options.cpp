@@ -26,6 +26,7 @@ DeviceOptions::Kind deviceKind(const std::string& name) {
     if (name == "simulator") return DeviceOptions::Kind::simulator;
     if (name == "android") return DeviceOptions::Kind::android;
     if (name == "ios") return DeviceOptions::Kind::ios;
+    if (name == "winphone") return DeviceOptions::Kind::winphone;
     throw std::invalid_argument("unknown device: " + name);
 }
 

@@ -9,7 +9,7 @@ inline constexpr const char* usage = R"(Usage: simulator [options] < commands
 
   --store NAME, --debug     the build
   --set KEY=JSON            overrides one of its settings (repeatable)
-  --device KIND, --api N    simulator, android or ios; default android, 33
+  --device KIND, --api N    simulator, android, ios or winphone; default android, 33
   --screen WxH              default 1280x720
   --notch PIXELS            default 0
   --locale TAG              default en_US

@@ -77,6 +77,9 @@ Device describeDevice(const DeviceOptions& options) {
     } else if (options.kind == DeviceOptions::Kind::ios) {
         device.platformName = "iPhone OS";
         device.osVersion = "16.0";
+    } else if (options.kind == DeviceOptions::Kind::winphone) {
+        device.platformName = "WinPhone";
+        device.osVersion = "10.0";
     }
     return device;
 }

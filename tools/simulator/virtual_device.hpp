@@ -11,7 +11,7 @@ class Offscreen;
 class RecordingHost;
 
 struct DeviceOptions {
-    enum class Kind { simulator, android, ios };
+    enum class Kind { simulator, android, ios, winphone };
 
     Kind kind = Kind::android;
     int api = 33;

@@ -32,6 +32,15 @@ std::string textOf(const Json& report, std::string_view key) {
     return asString(member(report, key)).value_or("");
 }
 
+/// Nothing when the params lack one of them.
+std::optional<Arguments> idsThatTheStartNeeds(StartNeeds needs, const InitParams& params) {
+    using enum StartNeeds;
+    if (needs == nothing) return Arguments{};
+    if (!params.pid || (needs == pidAndSid && !params.sid)) return {};
+    if (needs == pidAndSid) return Arguments{params.pid, params.sid};
+    return Arguments{params.pid};
+}
+
 }  // namespace
 
 Adapter::Adapter(ProviderContext& context, Network network)
@@ -78,41 +87,58 @@ void Adapter::init(const InitParams& params) {
 }
 
 void Adapter::start(const InitParams& params) {
-    count("init");
+    const Start& rule = network_.start;
+    const bool hasWhatItNeeds =
+        idsThatTheStartNeeds(rule.needs, params) && (rule.needs != StartNeeds::pluginAndPid || plugin);
+    if (!hasWhatItNeeds) {
+        if (rule.ifUnmet == UnmetStart::countsAndWaits) count("init");
+        if (rule.ifUnmet != UnmetStart::isFinal) return;
+        initialized = true;
+        return listen();
+    }
+
     initialized = true;
+    if (rule.listening == Listening::beforeStart) listen();
+    count("init");
     initPlugin(params);
-    listen();
+    if (rule.listening != Listening::beforeStart) listen();
+}
+
+void Adapter::initPlugin(const InitParams& params) {
+    plugin.call("init", *idsThatTheStartNeeds(network_.start.needs, params));
 }
 
 void Adapter::load_interstitial(const AdHook& hook) {
-    if (const auto ids = beginLoad("load_interstitial", "interstitial_load", hook))
+    if (const auto ids = printAndCountLoad("load_interstitial", "interstitial_load", hook))
         native().call("load_interstitial", *ids);
 }
 
 void Adapter::show_interstitial(const AdHook& hook) {
-    if (const auto ids = beginShow("show_interstitial", "interstitial_show", network_.showIds, hook))
+    if (const auto ids = printAndCountShow("show_interstitial", "interstitial_show", network_.ids.show, hook))
         native().call("show_interstitial", *ids);
 }
 
 void Adapter::load_video(const AdHook& hook) {
-    if (const auto ids = beginLoad("load_video", fmt::format("{}_load", network_.skippableCountsAs), hook))
+    const std::string action = fmt::format("{}_load", network_.skippableCountsAs);
+    if (const auto ids = printAndCountLoad("load_video", action, hook))
         native().call("load_skippable_video", *ids);
 }
 
 void Adapter::show_video(const AdHook& hook) {
     const std::string action = fmt::format("{}_show", network_.skippableCountsAs);
-    if (const auto ids = beginShow("show_video", action, network_.showIds, hook))
+    if (const auto ids = printAndCountShow("show_video", action, network_.ids.show, hook))
         native().call("show_skippable_video", *ids);
 }
 
 // To the plugins, a plain "video" is the rewarded one.
 void Adapter::load_rewarded_video(const AdHook& hook) {
-    if (const auto ids = beginLoad("load_rewarded_video", "rewarded_load", hook))
+    if (const auto ids = printAndCountLoad("load_rewarded_video", "rewarded_load", hook))
         native().call("load_video", *ids);
 }
 
 void Adapter::show_rewarded_video(const AdHook& hook) {
-    const auto ids = beginShow("show_rewarded_video", "rewarded_show", network_.rewardedShowIds, hook);
+    const auto ids =
+        printAndCountShow("show_rewarded_video", "rewarded_show", network_.ids.rewardedShow, hook);
     if (!ids) return;
     if (!is_rewarded_video_ready(hook)) return onRewardedVideoNotReady(hook);
     rewarded_video_preloaded = false;
@@ -120,23 +146,24 @@ void Adapter::show_rewarded_video(const AdHook& hook) {
 }
 
 bool Adapter::is_rewarded_video_ready(const AdHook& hook) {
-    if (network_.logsReadinessQuestion) print("is_rewarded_video_ready");
+    if (!network_.readiness.printsAnswerOnly) print("is_rewarded_video_ready");
     const bool isReady = hasRewardedVideo(hook);
     print("is_rewarded_video_ready: {}", isReady);
     return isReady;
 }
 
 bool Adapter::hasRewardedVideo(const AdHook& hook) {
-    if (!network_.readinessQuestion) return rewarded_video_preloaded;
-    const auto ids = network_.readinessIds.of(hook);
-    return ids && plugin.ask(*network_.readinessQuestion, *ids);
+    const Readiness& readiness = network_.readiness;
+    if (readiness.from == ReadinessFrom::lastLoadReport) return rewarded_video_preloaded;
+    const auto ids = readiness.ids.of(hook);
+    return ids && plugin.ask(readiness.question, *ids);
 }
 
 void Adapter::load_banner(const AdHook& hook) {
-    auto arguments = beginLoad("load_banner", "banner_load", hook);
+    auto arguments = printAndCountLoad("load_banner", "banner_load", hook);
     if (!arguments) return;
     arguments->emplace_back(alignmentOf(hook));
-    if (network_.takesBannerSize) arguments->emplace_back(hook.size.value_or("small"));
+    if (network_.bannerLoadTakesSize) arguments->emplace_back(hook.size.value_or("small"));
     callBanner("load_banner", *arguments);
 }
 
@@ -151,7 +178,7 @@ void Adapter::hide_banner(const AdHook&) {
 }
 
 void Adapter::callBanner(std::string_view operation, const Arguments& arguments) const {
-    if (network_.mayLackBannerCalls && !plugin.offers(operation))
+    if (network_.bannerCallsMayBeMissing && !plugin.offers(operation))
         return print("{} not implemented", operation);
     native().call(operation, arguments);
 }
@@ -167,19 +194,24 @@ Handle<Group> Adapter::test(double x, double y) {
     return panel;
 }
 
-std::optional<Arguments> Adapter::beginLoad(std::string_view operation, std::string_view action,
-                                            const AdHook& hook) const {
+void Adapter::printAndCount(std::string_view operation, std::string_view action) const {
     print("{}", operation);
-    auto arguments = network_.loadIds.of(hook);
-    if (arguments || network_.countedWithoutIds == CountedWithoutIds::loadsAndShows) count(action);
+    count(action);
+}
+
+std::optional<Arguments> Adapter::printAndCountLoad(std::string_view operation, std::string_view action,
+                                                    const AdHook& hook) const {
+    print("{}", operation);
+    auto arguments = network_.ids.load.of(hook);
+    if (arguments || network_.ids.countedWithout == CountedWithoutIds::loadsAndShows) count(action);
     return arguments;
 }
 
-std::optional<Arguments> Adapter::beginShow(std::string_view operation, std::string_view action,
-                                            const HookIds& ids, const AdHook& hook) const {
+std::optional<Arguments> Adapter::printAndCountShow(std::string_view operation, std::string_view action,
+                                                    const HookIds& ids, const AdHook& hook) const {
     print("{}", operation);
     auto arguments = ids.of(hook);
-    if (arguments || network_.countedWithoutIds != CountedWithoutIds::nothing) count(action);
+    if (arguments || network_.ids.countedWithout != CountedWithoutIds::neither) count(action);
     return arguments;
 }
 
@@ -188,6 +220,9 @@ void Adapter::count(std::string_view action) const {
 }
 
 void Adapter::listen() {
+    using enum Listening;
+    if (network_.start.listening == throughInit || (network_.start.listening == withPluginOnly && !plugin))
+        return;
     pluginListener_.cancel();
     pluginListener_ = tasks.onEvent(std::string(network_.pluginEvent),
                                     [this](const Json& report) { on_adsRequest(report); });

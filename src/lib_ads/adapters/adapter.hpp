@@ -41,10 +41,9 @@ public:
     Handle<Group> test(double x = 0, double y = 0);
 
 protected:
-    /// Runs for every `init` until it has set `initialized`.
-    virtual void start(const InitParams& params);
-    /// The plugin's part in the usual start.
-    virtual void initPlugin(const InitParams&) {}
+    /// The plugin's part in the start that the network's `Start` rule describes: by default its `init` with
+    /// the ids that the start needs.
+    virtual void initPlugin(const InitParams& params);
     virtual bool hasRewardedVideo(const AdHook& hook);
     virtual void onRewardedVideoNotReady(const AdHook&) {}
     /// Sends the record that a report of the plugin was turned into.
@@ -53,15 +52,20 @@ protected:
     virtual void onOtherReport(const std::string& /*type*/, const std::string& /*status*/) {}
     virtual void fillPanel(Panel& panel) = 0;
 
-    /// Logs and counts an operation, and gives the ids that it needs, or nothing when the hook lacks one.
-    std::optional<Arguments> beginLoad(std::string_view operation, std::string_view action,
-                                       const AdHook& hook) const;
-    std::optional<Arguments> beginShow(std::string_view operation, std::string_view action,
-                                       const HookIds& ids, const AdHook& hook) const;
+    /// Prints the operation's name in the debug log and counts its action in analytics: the opening of a call
+    /// that takes no ids from the hook, and so is always counted.
+    void printAndCount(std::string_view operation, std::string_view action) const;
+    /// Prints and counts a load or a show whose plugin call takes ids from the hook, and gives those ids for
+    /// that call: nothing when the hook lacks one, and then the caller stops, and the call is counted only
+    /// as the network's `CountedWithoutIds` says.
+    [[nodiscard]] std::optional<Arguments> printAndCountLoad(std::string_view operation,
+                                                             std::string_view action,
+                                                             const AdHook& hook) const;
+    [[nodiscard]] std::optional<Arguments> printAndCountShow(std::string_view operation,
+                                                             std::string_view action, const HookIds& ids,
+                                                             const AdHook& hook) const;
     /// Sends an analytics event.
     void count(std::string_view action) const;
-    /// Starts to listen to the plugin.
-    void listen();
     /// Acts on a report as the event table says.
     void translate(const Json& report, const std::string& status);
     /// Answers a load without a report from the plugin.
@@ -81,6 +85,10 @@ protected:
 private:
     friend class Panel;
 
+    /// Starts the network by its `Start` rule, where this `init` brings what that needs.
+    void start(const InitParams& params);
+    /// Listens to the plugin's runtime event, where the network reports through one.
+    void listen();
     void on_adsRequest(const Json& report);
     void callBanner(std::string_view operation, const Arguments& arguments = {}) const;
 

@@ -12,8 +12,8 @@ Network network() {
         .pluginEvent = "AdColonyEvent",
         .dumpTitle = "ADCOLONY ADS EVENT:",
         .types = {AdType::interstitial, AdType::rewarded_video},
-        .loadIds = {.required = {&AdHook::sid}, .optional = {&AdHook::pid}},
-        .rewardedShowIds = {{&AdHook::sid}},
+        .ids = {.load = {.required = {&AdHook::sid}, .optional = {&AdHook::pid}},
+                .rewardedShow = {{&AdHook::sid}}},
         .events =
             {
                 {"interstitial", usualInterstitialStatuses()},

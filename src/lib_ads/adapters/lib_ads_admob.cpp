@@ -34,8 +34,8 @@ Network network() {
         .debugMode = DebugModeCall::ifOffered,
         .types = {AdType::interstitial, AdType::banner, AdType::rewarded_video},
         .destroysBanners = true,
-        .loadIds = {{&AdHook::pid}},
-        .readinessQuestion = std::nullopt,
+        .ids = {.load = {{&AdHook::pid}}},
+        .readiness = {.from = ReadinessFrom::lastLoadReport},
         .events =
             {
                 {"interstitial", usualInterstitialStatuses()},
@@ -62,12 +62,12 @@ public:
     explicit AdMob(ProviderContext& context) : Adapter(context, network()) {}
 
     void load_interstitial(const AdHook& hook) override {
-        if (const auto pid = beginLoad("load_interstitial", "interstitial_load", hook))
+        if (const auto pid = printAndCountLoad("load_interstitial", "interstitial_load", hook))
             native().call("load_interstitial", *pid + requestFlags());
     }
 
-    void show_interstitial(const AdHook& hook) override {
-        beginShow("show_interstitial", "interstitial_show", {}, hook);
+    void show_interstitial(const AdHook&) override {
+        printAndCount("show_interstitial", "interstitial_show");
         askWhetherLoaded("is_interstitial_loaded", "isLoaded", [this](bool isLoaded) {
             if (!plugin) print("is loaded: {}", isLoaded);
             if (isLoaded) native().call("show_interstitial");
@@ -75,7 +75,7 @@ public:
     }
 
     void load_banner(const AdHook& hook) override {
-        if (const auto pid = beginLoad("load_banner", "banner_load", hook))
+        if (const auto pid = printAndCountLoad("load_banner", "banner_load", hook))
             native().call("load_banner", *pid + (plugin ? pluginBanner(hook) : bridgeBanner(hook)));
     }
 
@@ -86,7 +86,7 @@ public:
     }
 
     void load_rewarded_video(const AdHook& hook) override {
-        const auto pid = beginLoad("load_rewarded_video", "rewarded_load", hook);
+        const auto pid = printAndCountLoad("load_rewarded_video", "rewarded_load", hook);
         if (!pid) return;
         if (bridge()) rewarded_video_preloaded = false;
         native().call("load_video", *pid + requestFlags());
@@ -154,7 +154,7 @@ private:
     }
 
     void load_native_ad(const AdHook& hook) {
-        const auto pid = beginLoad("load_native_ad", "native_ad_load", hook);
+        const auto pid = printAndCountLoad("load_native_ad", "native_ad_load", hook);
         if (!pid) return;
         if (!plugin.offers("load_native_ad")) return print("load_native_ad: no native ads implementation");
         plugin.call("load_native_ad",

@@ -20,7 +20,8 @@ Network network() {
         .debugMode = DebugModeCall::never,
         .types = {AdType::interstitial, AdType::banner, AdType::rewarded_video},
         .hearsSystemEvents = false,
-        .logsReadinessQuestion = false,
+        .start = {.needs = StartNeeds::pid, .listening = Listening::throughInit},
+        .readiness = {.printsAnswerOnly = true},
         .events =
             {
                 {"interstitial",
@@ -47,18 +48,18 @@ class Appodeal final : public Adapter {
 public:
     explicit Appodeal(ProviderContext& context) : Adapter(context, network()) {}
 
-    void load_interstitial(const AdHook& hook) override {
-        beginLoad("load_interstitial", "interstitial_load", hook);
+    void load_interstitial(const AdHook&) override {
+        printAndCount("load_interstitial", "interstitial_load");
         answer(interstitial::unit, AdEvent::Action::preload, isLoaded("interstitial"));
     }
 
-    void show_interstitial(const AdHook& hook) override {
-        beginShow("show_interstitial", "interstitial_show", {}, hook);
+    void show_interstitial(const AdHook&) override {
+        printAndCount("show_interstitial", "interstitial_show");
         showIfLoaded("interstitial");
     }
 
     void load_banner(const AdHook& hook) override {
-        beginLoad("load_banner", "banner_load", hook);
+        printAndCount("load_banner", "banner_load");
         const bool hasBanner = isTruthy(plugin.exchange("is_loaded", bannerArguments(hook)));
         if (hasBanner)
             show_banner(hook);
@@ -78,22 +79,18 @@ public:
         plugin.call("hide", {"banner"});
     }
 
-    void load_rewarded_video(const AdHook& hook) override {
-        beginLoad("load_rewarded_video", "rewarded_load", hook);
+    void load_rewarded_video(const AdHook&) override {
+        printAndCount("load_rewarded_video", "rewarded_load");
         answer(rewarded::unit, AdEvent::Action::preload, isLoaded("rewardedVideo"));
     }
 
-    void show_rewarded_video(const AdHook& hook) override {
-        beginShow("show_rewarded_video", "rewarded_show", {}, hook);
+    void show_rewarded_video(const AdHook&) override {
+        printAndCount("show_rewarded_video", "rewarded_show");
         showIfLoaded("rewardedVideo");
     }
 
 private:
-    void start(const InitParams& params) override {
-        initialized = true;
-        if (!params.pid) return;
-        count("init");
-
+    void initPlugin(const InitParams& params) override {
         std::vector<std::string> types;
         if (params.types.contains(AdType::banner)) types.emplace_back("banner");
         if (params.types.contains(AdType::interstitial)) types.emplace_back("interstitial");

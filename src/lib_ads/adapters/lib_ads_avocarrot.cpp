@@ -12,17 +12,12 @@ Network network() {
         .dumpTitle = "AVOCARROT ADS EVENT:",
         .pluginBuilds = PluginBuilds::android,
         .types = {AdType::interstitial, AdType::banner, AdType::rewarded_video},
-        .loadIds = {{&AdHook::pid}},
-        .takesBannerSize = true,
-        .readinessQuestion = "is_video_ready",
+        .ids = {.load = {{&AdHook::pid}}},
+        .bannerLoadTakesSize = true,
+        .readiness = {.question = "is_video_ready"},
         .events =
             {
-                {"interstitial",
-                 {{"loaded", interstitial::loaded},
-                  {"noads", interstitial::noAdsWithInfo},
-                  {"displayed", interstitial::displayed},
-                  {"closed", interstitial::closed},
-                  {"clicked", interstitial::clicked}}},
+                {"interstitial", usualInterstitialStatuses("displayed")},
                 {"banner", usualBannerStatuses()},
                 {"rewardedVideo",
                  {{"loaded", rewarded::loaded},
@@ -39,8 +34,8 @@ class Avocarrot final : public Adapter {
 public:
     explicit Avocarrot(ProviderContext& context) : Adapter(context, network()) {}
 
-    void show_interstitial(const AdHook& hook) override {
-        beginShow("show_interstitial", "interstitial_show", {}, hook);
+    void show_interstitial(const AdHook&) override {
+        printAndCount("show_interstitial", "interstitial_show");
         if (plugin.ask("is_interstitial_ready")) plugin.call("show_interstitial");
     }
 

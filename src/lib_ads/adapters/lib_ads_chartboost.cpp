@@ -15,6 +15,7 @@ Network network() {
         .bridgeEntry = "Chartboost",
         .debugMode = DebugModeCall::ifOffered,
         .types = {AdType::interstitial, AdType::rewarded_video},
+        .start = {.needs = StartNeeds::pidAndSid},
         .events =
             {
                 {"interstitial",
@@ -32,8 +33,8 @@ class Chartboost final : public Adapter {
 public:
     explicit Chartboost(ProviderContext& context) : Adapter(context, network()) {}
 
-    void load_interstitial(const AdHook& hook) override {
-        beginLoad("load_interstitial", "interstitial_load", hook);
+    void load_interstitial(const AdHook&) override {
+        printAndCount("load_interstitial", "interstitial_load");
         native().call("load");
     }
 
@@ -44,8 +45,8 @@ public:
         if (hasAd) native().call("show");
     }
 
-    void load_rewarded_video(const AdHook& hook) override {
-        beginLoad("load_rewarded_video", "rewarded_load", hook);
+    void load_rewarded_video(const AdHook&) override {
+        printAndCount("load_rewarded_video", "rewarded_load");
         if (plugin.offers("load_video")) return plugin.call("load_video");
         context.app.engine.dispatchEvent({{"name", "ChartboostEvent"},
                                           {"provider", "chartboost"},
@@ -54,7 +55,7 @@ public:
     }
 
     void show_rewarded_video(const AdHook& hook) override {
-        beginShow("show_rewarded_video", "rewarded_show", {}, hook);
+        printAndCount("show_rewarded_video", "rewarded_show");
         if (!plugin.offers("show_video") || !is_rewarded_video_ready(hook)) return;
         rewarded_video_preloaded = false;
         plugin.call("show_video");
@@ -68,15 +69,6 @@ public:
     }
 
 private:
-    void start(const InitParams& params) override {
-        initialized = true;
-        if (params.pid && params.sid) {
-            count("init");
-            plugin.call("init", {params.pid, params.sid});
-        }
-        listen();
-    }
-
     bool isLoaded() const { return native().ask("isLoaded"); }
 
     bool hasRewardedVideo(const AdHook& hook) override {

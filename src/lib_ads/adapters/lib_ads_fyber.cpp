@@ -15,8 +15,8 @@ Network network() {
         .bridgeEntry = "Fyber",
         .types = {AdType::interstitial, AdType::banner, AdType::rewarded_video},
         .destroysBanners = true,
-        .readinessQuestion = std::nullopt,
-        .logsReadinessQuestion = false,
+        .start = {.needs = StartNeeds::pidAndSid, .listening = Listening::beforeStart},
+        .readiness = {.from = ReadinessFrom::lastLoadReport, .printsAnswerOnly = true},
         .events =
             {
                 {"interstitial",
@@ -46,7 +46,7 @@ public:
     }
 
     void load_banner(const AdHook& hook) override {
-        beginLoad("load_banner", "banner_load", hook);
+        printAndCount("load_banner", "banner_load");
         native().call(plugin ? "load_banner" : "create_banner",
                       {alignmentOf(hook), nameOf(settings.orientation)});
     }
@@ -56,8 +56,8 @@ public:
         native().call("destroy_banner");
     }
 
-    void show_rewarded_video(const AdHook& hook) override {
-        beginShow("show_rewarded_video", "rewarded_show", {}, hook);
+    void show_rewarded_video(const AdHook&) override {
+        printAndCount("show_rewarded_video", "rewarded_show");
         rewarded_video_preloaded = false;
         native().call("show_video");
     }
@@ -68,14 +68,8 @@ public:
     }
 
 private:
-    void start(const InitParams& params) override {
-        initialized = true;
-        // First, so that what the network reports from inside its start is heard.
-        listen();
-        if (!params.pid || !params.sid) return;
-        count("init");
-        native().call("init", {params.pid, params.sid});
-    }
+    /// The bridge is started too, where it stands in for the plugin.
+    void initPlugin(const InitParams& params) override { native().call("init", {params.pid, params.sid}); }
 
     void fillPanel(Panel& panel) override {
         panel.init("Init", {.pid = settings.fyber_test_app_id, .sid = settings.fyber_test_security_token});

@@ -11,11 +11,9 @@ Network network() {
         .pluginEvent = "InMobiEvent",
         .dumpTitle = "INMOBI ADS EVENT:",
         .types = {AdType::interstitial, AdType::banner, AdType::rewarded_video},
-        .loadIds = {{&AdHook::pid}},
-        .showIds = {{&AdHook::pid}},
-        .rewardedShowIds = {{&AdHook::pid}},
-        .readinessIds = {{&AdHook::pid}},
-        .mayLackBannerCalls = true,
+        .ids = {.load = {{&AdHook::pid}}, .show = {{&AdHook::pid}}, .rewardedShow = {{&AdHook::pid}}},
+        .bannerCallsMayBeMissing = true,
+        .readiness = {.ids = {{&AdHook::pid}}},
         .events =
             {
                 {"interstitial", usualInterstitialStatuses()},

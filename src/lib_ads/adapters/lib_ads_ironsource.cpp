@@ -11,7 +11,8 @@ Network network() {
         .pluginEvent = "IronsourceEvent",
         .dumpTitle = "IRONSOURCE ADS EVENT:",
         .types = {AdType::interstitial, AdType::rewarded_video},
-        .rewardedShowIds = {.optional = {&AdHook::sid}},
+        .start = {.needs = StartNeeds::pluginAndPid, .ifUnmet = UnmetStart::countsAndWaits},
+        .ids = {.rewardedShow = {.optional = {&AdHook::sid}}},
         .events =
             {
                 {"interstitial", usualInterstitialStatuses()},
@@ -30,12 +31,12 @@ public:
     explicit Ironsource(ProviderContext& context) : Adapter(context, network()) {}
 
     void show_interstitial(const AdHook& hook) override {
-        beginShow("show_interstitial", "interstitial_show", {}, hook);
+        printAndCount("show_interstitial", "interstitial_show");
         if (plugin.ask("is_interstitial_loaded")) plugin.call("show_interstitial", {hook.sid});
     }
 
     void load_rewarded_video(const AdHook& hook) override {
-        beginLoad("load_rewarded_video", "rewarded_load", hook);
+        printAndCount("load_rewarded_video", "rewarded_load");
         if (!plugin) return;
         const bool isReady = is_rewarded_video_ready(hook);
         count(isReady ? "rewarded_loaded" : "rewarded_noads");
@@ -43,12 +44,8 @@ public:
     }
 
 private:
-    void start(const InitParams& params) override {
-        count("init");
-        if (!plugin || !params.pid) return;
-        initialized = true;
+    void initPlugin(const InitParams& params) override {
         plugin.call("init", {params.pid, lib_ads_utils.gdpr_consent, lib_ads_utils.gdpr_request});
-        listen();
     }
 
     void fillPanel(Panel& panel) override {

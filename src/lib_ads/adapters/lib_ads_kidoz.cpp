@@ -18,8 +18,9 @@ Network network() {
         .dumpTitle = "KIDOZ ADS EVENT:",
         .types = {AdType::interstitial, AdType::rewarded_video},
         .hearsSystemEvents = false,
-        .mayLackBannerCalls = true,
-        .logsReadinessQuestion = false,
+        .start = {.needs = StartNeeds::pidAndSid},
+        .bannerCallsMayBeMissing = true,
+        .readiness = {.printsAnswerOnly = true},
         .checksEventProvider = false,
         .events =
             {
@@ -49,15 +50,6 @@ public:
     explicit Kidoz(ProviderContext& context) : Adapter(context, network()) {}
 
 private:
-    void start(const InitParams& params) override {
-        initialized = true;
-        if (params.pid && params.sid) {
-            count("init");
-            plugin.call("init", {params.pid, params.sid});
-        }
-        listen();
-    }
-
     void forward(const AdEvent& event) override {
         Adapter::forward(event);
         // This plugin does not show a loaded banner by itself.

@@ -11,9 +11,8 @@ Network network() {
         .pluginEvent = "MobvistaEvent",
         .dumpTitle = "MOBVISTA NATIVE ADS EVENT:",
         .types = {AdType::interstitial, AdType::interstitial_video, AdType::rewarded_video},
-        .loadIds = {{&AdHook::sid}},
-        .rewardedShowIds = {{&AdHook::tid, &AdHook::sid}},
-        .readinessIds = {{&AdHook::sid}},
+        .ids = {.load = {{&AdHook::sid}}, .rewardedShow = {{&AdHook::tid, &AdHook::sid}}},
+        .readiness = {.ids = {{&AdHook::sid}}},
         .events =
             {
                 {"interstitial", usualInterstitialStatuses()},

@@ -11,9 +11,9 @@ Network network() {
         .pluginEvent = "MyTargetEvent",
         .dumpTitle = "MYTARGET ADS EVENT:",
         .types = {AdType::interstitial, AdType::banner, AdType::rewarded_video},
-        .loadIds = {{&AdHook::sid}},
-        .mayLackBannerCalls = true,
-        .readinessQuestion = std::nullopt,
+        .ids = {.load = {{&AdHook::sid}}},
+        .bannerCallsMayBeMissing = true,
+        .readiness = {.from = ReadinessFrom::lastLoadReport},
         .events =
             {
                 {"interstitial", usualInterstitialStatuses()},

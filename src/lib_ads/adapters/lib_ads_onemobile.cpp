@@ -12,8 +12,9 @@ Network network() {
         .dumpTitle = "ONEMOBILE ADS EVENT:",
         .pluginBuilds = PluginBuilds::android,
         .types = {AdType::interstitial, AdType::banner},
-        .loadIds = {{&AdHook::pid, &AdHook::sid}},
-        .takesBannerSize = true,
+        .start = {.needs = StartNeeds::pid, .ifUnmet = UnmetStart::countsAndWaits},
+        .ids = {.load = {{&AdHook::pid, &AdHook::sid}}},
+        .bannerLoadTakesSize = true,
         .events =
             {
                 {"interstitial", usualInterstitialStatuses()},
@@ -27,14 +28,6 @@ public:
     explicit Onemobile(ProviderContext& context) : Adapter(context, network()) {}
 
 private:
-    void start(const InitParams& params) override {
-        count("init");
-        if (!params.pid) return;
-        initialized = true;
-        plugin.call("init", {params.pid});
-        listen();
-    }
-
     void fillPanel(Panel& panel) override {
         panel.dumpParameters();
         panel.initWith(panel.parameters.interstitial_params);

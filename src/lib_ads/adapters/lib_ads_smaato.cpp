@@ -12,9 +12,10 @@ Network network() {
         .dumpTitle = "SMAATO ADS EVENT:",
         .pluginBuilds = PluginBuilds::android,
         .types = {AdType::interstitial, AdType::interstitial_video, AdType::banner, AdType::rewarded_video},
-        .loadIds = {{&AdHook::pid, &AdHook::sid}},
-        .takesBannerSize = true,
-        .readinessQuestion = std::nullopt,
+        .start = {.needs = StartNeeds::pid, .ifUnmet = UnmetStart::countsAndWaits},
+        .ids = {.load = {{&AdHook::pid, &AdHook::sid}}},
+        .bannerLoadTakesSize = true,
+        .readiness = {.from = ReadinessFrom::lastLoadReport},
         .events =
             {
                 {"interstitial", usualInterstitialStatuses()},
@@ -29,14 +30,6 @@ public:
     explicit Smaato(ProviderContext& context) : Adapter(context, network()) {}
 
 private:
-    void start(const InitParams& params) override {
-        count("init");
-        if (!params.pid) return;
-        initialized = true;
-        plugin.call("init", {params.pid});
-        listen();
-    }
-
     void fillPanel(Panel& panel) override {
         panel.dumpParameters();
         panel.initWith(panel.parameters.interstitial_params);

@@ -13,11 +13,14 @@ Network network() {
         .debugMode = DebugModeCall::never,  // It takes a second flag.
         .types = {AdType::interstitial_video, AdType::rewarded_video},
         .hearsSystemEvents = false,
-        .loadIds = {{&AdHook::sid}},
-        .rewardedShowIds = {{&AdHook::sid}},
-        .readinessIds = {{&AdHook::sid}},
-        .countedWithoutIds = CountedWithoutIds::loadsAndShows,
+        .start = {.needs = StartNeeds::pid,
+                  .ifUnmet = UnmetStart::waits,
+                  .listening = Listening::withPluginOnly},
+        .ids = {.load = {{&AdHook::sid}},
+                .rewardedShow = {{&AdHook::sid}},
+                .countedWithout = CountedWithoutIds::loadsAndShows},
         .skippableCountsAs = "interstitial",
+        .readiness = {.ids = {{&AdHook::sid}}},
         .events =
             {
                 {"interstitial",
@@ -40,20 +43,15 @@ public:
     explicit UnityAds(ProviderContext& context) : Adapter(context, network()) { setDebugMode(); }
 
     void show_video(const AdHook& hook) override {
-        const auto placement = beginShow("show_video", "interstitial_show", {{&AdHook::sid}}, hook);
+        const auto placement = printAndCountShow("show_video", "interstitial_show", {{&AdHook::sid}}, hook);
         if (placement && plugin.ask("is_skippable_video_loaded", *placement))
             plugin.call("show_skippable_video", *placement);
     }
 
 private:
-    void start(const InitParams& params) override {
-        if (!params.pid) return;
-        count("init");
-        initialized = true;
-        if (!plugin) return;
+    void initPlugin(const InitParams& params) override {
         plugin.call("init", {params.pid, settings.ads_test_mode, lib_ads_utils.gdpr_consent,
                              lib_ads_utils.gdpr_request});
-        listen();
     }
 
     void onOtherReport(const std::string& type, const std::string&) override {

@@ -24,11 +24,11 @@ Network network() {
         .dumpTitle = "VUNGLE ADS EVENT:",
         .debugMode = DebugModeCall::ifOffered,
         .types = {AdType::interstitial, AdType::rewarded_video},
-        .loadIds = {{&AdHook::sid}},
-        .showIds = {{&AdHook::sid}},
-        .rewardedShowIds = {{&AdHook::sid}},
-        .readinessIds = {{&AdHook::sid}},
-        .countedWithoutIds = CountedWithoutIds::loadsAndShows,
+        .ids = {.load = {{&AdHook::sid}},
+                .show = {{&AdHook::sid}},
+                .rewardedShow = {{&AdHook::sid}},
+                .countedWithout = CountedWithoutIds::loadsAndShows},
+        .readiness = {.ids = {{&AdHook::sid}}},
         .events =
             {
                 {"interstitial", usualInterstitialStatuses()},
@@ -42,15 +42,17 @@ public:
     explicit Vungle(ProviderContext& context) : Adapter(context, network()) {}
 
     void load_interstitial(const AdHook& hook) override {
-        if (!beginLoad("load_interstitial", "interstitial_load", hook)) return;
+        const auto placement = printAndCountLoad("load_interstitial", "interstitial_load", hook);
+        if (!placement) return;
         if (checksLoads()) set_loaded_check_timer(true, Kind::interstitial, hook.sid);
-        plugin.call("load_interstitial", {hook.sid});
+        plugin.call("load_interstitial", *placement);
     }
 
     void load_rewarded_video(const AdHook& hook) override {
-        if (!beginLoad("load_rewarded_video", "rewarded_load", hook)) return;
+        const auto placement = printAndCountLoad("load_rewarded_video", "rewarded_load", hook);
+        if (!placement) return;
         if (checksLoads()) set_loaded_check_timer(true, Kind::rewardedVideo, hook.sid);
-        plugin.call("load_video", {hook.sid});
+        plugin.call("load_video", *placement);
     }
 
     void onSystemEvent(SystemEvent event) override {

@@ -2,10 +2,10 @@
 
 namespace ashvolo::adapters {
 
-StatusTable usualInterstitialStatuses() {
+StatusTable usualInterstitialStatuses(std::string_view displayedStatus) {
     return {
-        {"loaded", interstitial::loaded},    {"noads", interstitial::noAdsWithInfo},
-        {"opened", interstitial::displayed}, {"closed", interstitial::closed},
+        {"loaded", interstitial::loaded},           {"noads", interstitial::noAdsWithInfo},
+        {displayedStatus, interstitial::displayed}, {"closed", interstitial::closed},
         {"clicked", interstitial::clicked},
     };
 }

@@ -29,7 +29,8 @@ using StatusTable = std::map<std::string_view, Outcome>;
 using EventTable = std::map<std::string_view, StatusTable>;
 
 // The tables that most networks share.
-StatusTable usualInterstitialStatuses();
+/// Networks differ in their word for an interstitial that has come on screen.
+StatusTable usualInterstitialStatuses(std::string_view displayedStatus = "opened");
 StatusTable usualBannerStatuses();
 StatusTable usualRewardedStatuses();
 

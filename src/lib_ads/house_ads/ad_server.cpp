@@ -67,7 +67,7 @@ void AdServer::ping(const PublisherUrl& base, std::string_view status, const Cre
 
 void AdServer::checkReferrer() {
     print_("check referrer");
-    const auto marker = app_.utils.loadTable(referrerFile);
+    const auto marker = app_.utils.persistence.loadTable(referrerFile);
     if (marker && isTruthy(member(*marker, "checked"))) return print_("referrer already checked");
 
     const std::string url = _AD_REQUEST_URL.with("ref", "ref").with("asku", ASKU).text();
@@ -83,7 +83,7 @@ void AdServer::on_referrer_request(const Response& response) {
     else if (!Verdict(response).answer)
         print_("on_referrer_request data error: {}", response.body);
     else
-        app_.utils.saveTable({{"checked", true}}, referrerFile);
+        app_.utils.persistence.saveTable({{"checked", true}}, referrerFile);
 }
 
 }  // namespace ashvolo::house_ads

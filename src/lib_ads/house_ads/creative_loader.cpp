@@ -81,7 +81,7 @@ bool CreativeLoader::needsTemplate() const {
     if (_force_reload) return decide(true, "forced");
     if (!engine.files.exists(file)) return decide(true, "no local file");
 
-    const auto document = app_.utils.loadTable(file.name);
+    const auto document = app_.utils.persistence.loadTable(file.name);
     if (!document) return decide(true, "bad local file");
     const auto version = readNumber(member(*document, "version"));
     if (!version || !creative_data_.tpl_version || *creative_data_.tpl_version > *version)
@@ -92,9 +92,9 @@ bool CreativeLoader::needsTemplate() const {
 void CreativeLoader::on_template_request(const Response& response) {
     print_("downloaded: {}", response.url);
     const Verdict verdict(response);
-    const bool isStored =
-        verdict.answer && isTruthy(member(*verdict.answer, "template")) &&
-        app_.utils.saveTable(member(*verdict.answer, "template"), cached(*creative_data_.templateName).name);
+    const bool isStored = verdict.answer && isTruthy(member(*verdict.answer, "template")) &&
+                          app_.utils.persistence.saveTable(member(*verdict.answer, "template"),
+                                                           cached(*creative_data_.templateName).name);
     if (!isStored) return fail("Error: layout template failed", {}, verdict.info);
     queueImages();
 }
@@ -149,7 +149,7 @@ void CreativeLoader::show_creative() {
 
     const File file = cached(*creative_data_.templateName);
     if (!engine.files.exists(file)) return refuse("Creative data error");
-    const auto document = app_.utils.loadTable(file.name);
+    const auto document = app_.utils.persistence.loadTable(file.name);
     const auto layout = document ? CreativeTemplate::read(*document, creativeSize(app_)) : std::nullopt;
     if (!layout) return refuse("Creative creation error");
 

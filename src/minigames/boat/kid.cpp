@@ -37,10 +37,14 @@ Kid::Kid(Engine& engine, Point position) : Sprite(engine, drawSheet(engine.rando
 
 void Kid::update(const Node& boat, const Node* latestPier) {
     if (drawAttention) jump();
-    if (lookAtBoat)
+    if (lookAtBoat) {
         rotation = facing(position(), boat.position());
-    else if (lookAtPier && latestPier)
-        rotation = std::clamp(facing(boat.position(), latestPier->position()), -90.0, 90.0);
+    } else if (lookAtPier && latestPier) {
+        // Not normalised, so a pier level with the boat or behind it, on either bank, turns the kid to
+        // the boat's right.
+        const double towardsPier = common::vectorAngle(boat.position(), latestPier->position()) + 90;
+        rotation = std::clamp(towardsPier, -90.0, 90.0);
+    }
 }
 
 void Kid::jump() {

@@ -16,6 +16,8 @@ public:
 
     std::string colour() const { return skeleton_->skinName(); }
     bool canBeCaught() const { return isVisible && !animatingHide_; }
+    /// How many cats it has played that were caught.
+    int caughtCats() const { return caughtCats_; }
 
     /// `climber` is on the stage, here and below.
     void update(double dt, Point climber);

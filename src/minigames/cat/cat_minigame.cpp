@@ -41,15 +41,16 @@ void CatMinigame::chaseCat(Point climberPosition) {
 void CatMinigame::catchCat() {
     const std::string colour = cat_->colour();
     cat_->beCaught();
-    if (++caughtCats_ < catsToCatch)
-        cat_->comeBack(colours_[caughtCats_], ladder_->climber->toStage());
+    const int caughtCats = cat_->caughtCats();
+    if (caughtCats < catsToCatch)
+        cat_->comeBack(colours_[caughtCats], ladder_->climber->toStage());
     else
         cat_.remove();
 
-    ladder_->climber->carryDown(colour, [this, colour] {
+    ladder_->climber->carryDown(colour, [this, colour, caughtCats] {
         ladder_->putInBasket(colour);
-        hud_->progressBar->setProgress(static_cast<double>(caughtCats_) / catsToCatch);
-        if (caughtCats_ == catsToCatch) hud_->showCompletePopup();
+        hud_->progressBar->setProgress(static_cast<double>(caughtCats) / catsToCatch);
+        if (caughtCats == catsToCatch) hud_->showCompletePopup();
     });
 }
 

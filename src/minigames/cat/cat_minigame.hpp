@@ -19,7 +19,6 @@ private:
 
     /// In the order in which the cats come, once shuffled.
     std::array<const char*, 6> colours_{"white", "black", "orange", "white", "black", "orange"};
-    int caughtCats_ = 0;
 
     Handle<TouchPad> touchPad_;
     Handle<Cat> cat_;  ///< Gone after the last catch.

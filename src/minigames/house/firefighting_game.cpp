@@ -80,9 +80,8 @@ void FirefightingGame::tick(double dt) {
 }
 
 void FirefightingGame::updateFires() {
-    const double shareOutBefore = fires_.shareOut();
     fires_.grow();
-    if (fires_.shareOut() > shareOutBefore) progressBar_.setProgress(progressShare * (1 + fires_.shareOut()));
+    if (fires_.putOutSmallFires() > 0) progressBar_.setProgress(progressShare * (1 + fires_.shareOut()));
     if (fires_.areOut()) waterFlow_.stop();
 }
 

@@ -32,13 +32,22 @@ void Fires::createFire(Point spot) {
 }
 
 void Fires::grow() {
+    for (const auto& fire : fires_) fire->setSize(std::min(fire->currentSize() * growthPerStep, 1.0));
+}
+
+int Fires::putOutSmallFires() {
     for (auto& fire : fires_) {
-        fire->setSize(std::min(fire->currentSize() * growthPerStep, 1.0));
         if (fire->currentSize() >= smallestSize) continue;
         fire.remove();
         app_.sounds.play_sound("fireStop");
     }
-    if (std::erase(fires_, Handle<Fire>()) > 0) sound_.fade(1 - shareOut(), 250ms);
+    const auto putOut = static_cast<int>(std::erase(fires_, Handle<Fire>()));
+    if (putOut > 0) fadeSoundToFiresLeft();
+    return putOut;
+}
+
+void Fires::fadeSoundToFiresLeft() {
+    sound_.fade(1 - shareOut(), 250ms);
 }
 
 }  // namespace ashvolo::house

@@ -16,8 +16,10 @@ public:
 
     explicit Fires(App& app);
 
-    /// One step's growth. A fire that is too small even then goes out.
+    /// One step's growth, up to the full size.
     void grow();
+    /// Puts out every fire that has shrunk too far to burn on, and answers how many went out.
+    int putOutSmallFires();
     bool areOut() const { return fires_.empty(); }
     /// From 0 to 1.
     double shareOut() const { return 1 - static_cast<double>(fires_.size()) / count; }
@@ -25,6 +27,8 @@ public:
 
 private:
     void createFire(Point spot);
+    /// The crackle dies down with each fire that goes out.
+    void fadeSoundToFiresLeft();
 
     App& app_;
     std::vector<Handle<Fire>> fires_;

@@ -10,7 +10,7 @@ SceneTraits traits() {
     SceneTraits traits = SceneTraits::mission(constants::screens::house);
     traits.music = SceneTraits::Music::lowUntilExit;
     traits.keepsTweens = true;
-    traits.ticksUntilExit = true;
+    traits.exitCheck = SceneTraits::ExitCheck::afterTick;
     return traits;
 }
 

@@ -26,6 +26,9 @@ JumpingGame::JumpingGame(App& app, CountryHouse& house, Truck& truck, ProgressBa
       touchPad_(add<TouchPad>()),
       player_(add<Net>(app)),
       elapsedSpawnTime_(firstSpawnTime) {
+    touchPad_->onTouched = [this](const Touch& touch) {
+        if (touch.phase == Phase::ended) player_->stand();
+    };
     addJumpDetector();
     addAtHydrant("images/country-hydrant.png");
     for (const char* skin : common::randomizeTable(app, skins)) createKid(skin);
@@ -93,7 +96,8 @@ void JumpingGame::tick(double dt) {
     // The net stands still under a kid in the air, so nobody ever misses it.
     const bool isJumping = jumpingObject_ && jumpingObject_->status() == Kid::Status::jumping;
     const auto finger = touchPad_->finger();
-    player_->update(dt, finger && !isJumping ? std::optional(finger->x) : std::nullopt);
+    const double step = isJumping ? 0 : player_->steer(finger ? std::optional(finger->x) : std::nullopt);
+    player_->animate(dt, step);
 
     elapsedSpawnTime_ -= dt;
     if (elapsedSpawnTime_ <= 0) trySpawning();

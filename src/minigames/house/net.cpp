@@ -6,10 +6,10 @@ namespace {
 // In a step the net covers a share of its way to the finger, up to a limit.
 constexpr double followShare = 0.1, longestStep = 5;
 constexpr double shortestWalkingStep = 0.7;
-/// The steps only ever get shorter. Below this one the net has arrived, or the carriers would freeze in
-/// mid-stride.
-constexpr double arrivedStep = 0.1;
+/// The carriers' animation speed at the longest step, and while they walk in or out on their own.
 constexpr double fullPace = 2;
+/// While the net may move but does not.
+constexpr double standingPace = 1;
 /// Keeps the two carriers out of step.
 constexpr double rightCarrierLag = 0.4;
 
@@ -39,28 +39,32 @@ Net::Net(App& app) : Group(app.engine) {
 
 Tween Net::walkTo(double targetX, Duration duration, Easing easing) {
     allowMovement = false;
-    for (const auto& carrier : carriers()) {
-        carrier->setPose(POSE_MOVING_NET);
-        carrier->setSpeed(fullPace);
-    }
+    for (const auto& carrier : carriers()) carrier->setPose(POSE_MOVING_NET);
     return tween({.x = targetX}, duration, easing);
 }
 
-void Net::update(double dt, std::optional<double> targetX) {
-    if (allowMovement) steer(targetX);
-    for (const auto& carrier : carriers()) carrier->update(dt);
-}
-
-void Net::steer(std::optional<double> targetX) {
-    const double step = std::clamp(followShare * (targetX.value_or(x) - x), -longestStep, longestStep);
+double Net::steer(std::optional<double> fingerX) {
+    if (!allowMovement) return 0;
+    const double step = std::clamp(followShare * (fingerX.value_or(x) - x), -longestStep, longestStep);
     x = std::clamp(x + step, engine.screen.left(), engine.screen.right());
 
-    const double stride = std::abs(step);
-    const char* pose = stride > shortestWalkingStep ? POSE_MOVING_NET : POSE_STANDING_NET;
+    const char* pose = std::abs(step) > shortestWalkingStep ? POSE_MOVING_NET : POSE_STANDING_NET;
     playerLeft_->setPose(pose);
     playerRight_->setPose(pose, Start::queued, Play::loop, rightCarrierLag);
-    for (const auto& carrier : carriers())
-        carrier->setSpeed(stride < arrivedStep ? 1 : fullPace * stride / longestStep);
+    return step;
+}
+
+void Net::stand() {
+    for (const auto& carrier : carriers()) carrier->setPose(POSE_STANDING_NET);
+}
+
+void Net::animate(double dt, double step) {
+    double pace = fullPace * std::abs(step) / longestStep;
+    if (step == 0) pace = allowMovement ? standingPace : fullPace;
+    for (const auto& carrier : carriers()) {
+        carrier->setSpeed(pace);
+        carrier->update(dt);
+    }
 }
 
 }  // namespace ashvolo::house

@@ -14,12 +14,16 @@ public:
 
     /// Takes the net from the player until something allows movement again.
     Tween walkTo(double targetX, Duration duration, Easing easing);
-    /// One step towards `targetX`; without one the carriers stand.
-    void update(double dt, std::optional<double> targetX);
+    /// One step towards `fingerX`; without a finger the carriers stand. Answers the step, which is 0
+    /// while movement is not allowed.
+    double steer(std::optional<double> fingerX);
+    /// Advances the carriers, who stride as fast as `step`, the net's latest, asks.
+    void animate(double dt, double step);
+    /// Both carriers at once, when a finger is lifted.
+    void stand();
 
 private:
     std::array<Handle<SpineCharacter>, 2> carriers() const { return {playerLeft_, playerRight_}; }
-    void steer(std::optional<double> targetX);
 
     Handle<SpineCharacter> playerLeft_, playerRight_;
 };

@@ -31,6 +31,7 @@ void GasLeak::wobbleValve() {
 }
 
 void GasLeak::turnValve() {
+    state_ = LeakState::closing;
     hiss_.stop();
     app_.sounds.play_sound("closeGas");
     valveTaps_.cancel();
@@ -39,6 +40,7 @@ void GasLeak::turnValve() {
 }
 
 void GasLeak::stopSmoke() {
+    state_ = LeakState::closed;
     cloud_->stop();
     jet_->stop();
     onClosed_();

@@ -7,16 +7,20 @@
 
 namespace ashvolo::kitchen {
 
+/// The valve is turned first, and the smoke stops when the wrench has done.
+enum class LeakState { open, closing, closed };
+
 class GasLeak : public Group {
 public:
     /// Puts the valve into `cupboard`.
     GasLeak(App& app, const Cupboard& cupboard, Callback onClosed);
 
     Node& valve() const { return *gasValve_; }
-    /// True until someone starts to turn the valve.
-    bool isOpen() const { return static_cast<bool>(valveTaps_); }
+    /// Until someone starts to turn the valve.
+    bool isOpen() const { return state_ == LeakState::open; }
     bool canBeClosed() const { return isOpen() && cupboard_.state() == DoorState::open; }
-    bool isSmokeOut() const { return !cloud_->isEmitting(); }
+    /// The task is done only now, not while the valve turns.
+    bool isSmokeOut() const { return state_ == LeakState::closed; }
 
     void wobbleValve();
     void turnValve();
@@ -30,6 +34,7 @@ private:
     Handle<Image> gasValve_;
     Listener valveTaps_;
     SoundLoop hiss_;
+    LeakState state_ = LeakState::open;
 };
 
 /// Covers the crack in the pipe of a kitchen that has no leak.

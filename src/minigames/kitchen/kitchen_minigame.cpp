@@ -14,7 +14,7 @@ KitchenMinigame::KitchenMinigame(App& app, const KitchenConfiguration& mission)
       room_(game->add<Room>(app, mission, [this] { checkWinGame(); })),
       hints_(firstHint, [this] { showNextHint(); }),
       sadSounds_(app, 0s, shortestMoanPause),
-      taskCount_(room_->tasksLeft()) {
+      tasks_(mission) {
     engine.physics.setGravity(gravity);
     addShelfBoard(*game);
     tools_ = game->add<ShelfTools>(app, *room_);
@@ -61,9 +61,9 @@ void KitchenMinigame::showCupboardHint() {
 }
 
 void KitchenMinigame::checkWinGame() {
-    const int solved = taskCount_ - room_->tasksLeft();
-    if (solved == taskCount_ && !hud_->isComplete()) hud_->showCompletePopup();
-    hud_->progressBar->setProgress(static_cast<double>(solved) / taskCount_);
+    const double progress = tasks_.progress(*room_);
+    if (progress >= 1 && !hud_->isComplete()) hud_->showCompletePopup();
+    hud_->progressBar->setProgress(progress);
 }
 
 }  // namespace ashvolo::kitchen

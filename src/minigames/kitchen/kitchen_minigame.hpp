@@ -4,6 +4,7 @@
 
 #include "minigames/kitchen/hand.hpp"
 #include "minigames/kitchen/shelf.hpp"
+#include "minigames/kitchen/tasks.hpp"
 #include "toolkit/game_scene.hpp"
 #include "toolkit/hints.hpp"
 
@@ -26,7 +27,7 @@ private:
     Hand hand_;
     Hints hints_;
     SadSounds sadSounds_;
-    int taskCount_;
+    Tasks tasks_;
 };
 
 }  // namespace ashvolo::kitchen

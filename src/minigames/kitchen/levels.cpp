@@ -7,6 +7,8 @@ using enum DoorState;
 using enum Inside;
 
 constexpr CurtainRecord bare{}, hanging{.visible = true}, burning{.visible = true, .fire = true};
+/// A fire on a curtain that is not there: no fire at all.
+constexpr CurtainRecord unhungFire{.fire = true};
 
 }  // namespace
 
@@ -26,7 +28,7 @@ constexpr std::array<KitchenConfiguration, 5> levels{{
         .doorConfiguration =
             {{{closed, kid}, {locked, empty}, {closed, valve}, {closed, kid}, {closed, empty}}},
         .burningPan = true,
-        .curtains = {bare, hanging, hanging, bare},
+        .curtains = {unhungFire, hanging, hanging, unhungFire},
         .utensils = true,
         .cups = true,
         .chair = Point{340, 250},
@@ -44,7 +46,7 @@ constexpr std::array<KitchenConfiguration, 5> levels{{
             {{{closed, pots}, {closed, kid}, {closed, empty}, {locked, pots}, {locked, empty}}},
         .kidUnderTable = true,
         .burningPan = true,
-        .curtains = {burning, bare, bare, hanging},
+        .curtains = {burning, bare, unhungFire, hanging},
         .cups = true,
         .chair = Point{200, 250},
     },

@@ -106,9 +106,4 @@ int Room::kidsCount() const {
     return static_cast<int>(kids_.size());
 }
 
-int Room::tasksLeft() const {
-    const bool isLeaking = gasLeak && !gasLeak->isSmokeOut();
-    return kidsCount() + beamsOverTheTable() + fires->count() + isLeaking;
-}
-
 }  // namespace ashvolo::kitchen

@@ -27,7 +27,6 @@ public:
     /// Those on their way out too.
     int kidsCount() const;
     int beamsOverTheTable() const { return beams ? beams->overTheTable() : 0; }
-    int tasksLeft() const;
 
 private:
     void addCupboards(const KitchenConfiguration& mission);

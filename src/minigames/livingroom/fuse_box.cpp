@@ -14,22 +14,22 @@ FuseBox::FuseBox(App& app, Callback onPowerOff)
       switch_(addImage("images/livingroom-fusebox-open-off.png", {121, 81})) {
     moveTo({465, 123});
     addBody({.type = BodyType::fixed, .shape = BoxShape{{70, 50}, {-25, -10}}});
-    open_->isVisible = switch_->isVisible = false;
+    setState(FuseBoxState::locked);
 
     door_->onTouch(Phase::began, [this] {
         app_.sounds.play_sound("locked");
         wobble(*door_);
     });
+    // Any phase will do: a finger that carries a tool across the open box switches it off.
     open_->onTouch([this](const Touch&) {
-        if (isPowerOn()) switchOff();
+        if (state_ == FuseBoxState::open) switchOff();
         return false;
     });
 }
 
 void FuseBox::unlock() {
     after(200ms, [this] {
-        open_->isVisible = true;
-        door_->isVisible = false;
+        if (state_ == FuseBoxState::locked) setState(FuseBoxState::open);
         app_.sounds.play_sound("fuseboxUnlock");
     });
 }
@@ -39,10 +39,17 @@ void FuseBox::hintAtTheDoor(Duration delay) {
 }
 
 void FuseBox::switchOff() {
-    switch_->isVisible = true;
+    setState(FuseBoxState::switchedOff);
     app_.sounds.play_sound("fuse");
     after(100ms, [this] { app_.sounds.play_sound("powerOff"); });
     onPowerOff_();
+}
+
+void FuseBox::setState(FuseBoxState state) {
+    state_ = state;
+    door_->isVisible = state_ == FuseBoxState::locked;
+    open_->isVisible = state_ != FuseBoxState::locked;
+    switch_->isVisible = state_ == FuseBoxState::switchedOff;
 }
 
 }  // namespace ashvolo::livingroom

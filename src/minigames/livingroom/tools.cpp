@@ -41,8 +41,9 @@ void Flashlight::onLetGo() {
 }
 
 void Flashlight::switchOn(bool isOn) {
-    beam_->isVisible = isOn;
-    resting_->isVisible = !isOn;
+    isOn_ = isOn;
+    beam_->isVisible = isOn_;
+    resting_->isVisible = !isOn_;
     app.sounds.play_sound("flashlight");
 }
 

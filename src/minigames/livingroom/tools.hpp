@@ -13,7 +13,7 @@ class Flashlight final : public ShelfTool {
 public:
     Flashlight(App& app, const Place& place, Node& night, Kids& kids);
 
-    bool isOn() const { return beam_->isVisible; }
+    bool isOn() const { return isOn_; }
     /// Moves the pool of light to where the beam points.
     void aim();
 
@@ -26,6 +26,7 @@ private:
     Kids& kids_;
     Handle<Image> resting_, beam_;
     Mask flashlightMask_;
+    bool isOn_ = false;
 };
 
 /// Hidden until the key from the drawer has arrived. Let go on the fuse box, it unlocks it.

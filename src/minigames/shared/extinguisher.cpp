@@ -12,25 +12,28 @@ Extinguisher::Extinguisher(App& app, Size size, Point horn)
       resting_(addImage("images/dist.png", size)),
       hiss_(app.sounds) {
     spray_->moveTo(horn);
-    showSpraying(false);
+    showSpraying();
 }
 
 void Extinguisher::startExtinguishing() {
-    if (isExtinguishing()) return;
-    showSpraying(true);
+    if (isExtinguishing_) return;
+    isExtinguishing_ = true;
+    showSpraying();
     app_.sounds.play_sound("extinguisherStart");
     hiss_.start("extinguisher");
 }
 
 void Extinguisher::stopExtinguishing() {
-    showSpraying(false);
+    if (!isExtinguishing_) return;
+    isExtinguishing_ = false;
+    showSpraying();
     hiss_.stop();
 }
 
-void Extinguisher::showSpraying(bool isSpraying) {
-    spraying_->isVisible = spray_->isVisible = isSpraying;
-    resting_->isVisible = !isSpraying;
-    isSpraying ? spray_->start() : spray_->stop();
+void Extinguisher::showSpraying() {
+    spraying_->isVisible = spray_->isVisible = isExtinguishing_;
+    resting_->isVisible = !isExtinguishing_;
+    isExtinguishing_ ? spray_->start() : spray_->stop();
 }
 
 }  // namespace ashvolo

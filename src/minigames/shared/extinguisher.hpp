@@ -12,18 +12,20 @@ public:
     /// `size` is that of the picture at rest; the foam leaves from `horn`.
     Extinguisher(App& app, Size size, Point horn);
 
-    bool isExtinguishing() const { return spraying_->isVisible; }
+    bool isExtinguishing() const { return isExtinguishing_; }
     // Each does nothing when it is so already.
     void startExtinguishing();
     void stopExtinguishing();
 
 private:
-    void showSpraying(bool isSpraying);
+    /// The pictures and the foam follow `isExtinguishing_`.
+    void showSpraying();
 
     App& app_;
     Handle<Emitter> spray_;
     Handle<Image> spraying_, resting_;
     SoundLoop hiss_;
+    bool isExtinguishing_ = false;
 };
 
 }  // namespace ashvolo

@@ -166,7 +166,7 @@ void CrosspromoSlider::touch(Node& cell, const Game& game, const Touch& touch) {
     game_selected_ = true;
     app_.sounds.play_sound("button_sound");
     const auto onBounced = [this, game] {
-        app_.utils.logEvent("crosspromo_v3", EventParameters{{"app_name", game.app_name}});
+        app_.utils.analytics.logEvent("crosspromo_v3", EventParameters{{"app_name", game.app_name}});
         open_store_page(game);
         game_selected_ = false;
     };

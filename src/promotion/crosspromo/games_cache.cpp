@@ -2,6 +2,7 @@
 
 #include "core/common.hpp"
 #include "lib_ads/publisher_url.hpp"
+#include "platform/display/texture.hpp"
 #include "platform/json.hpp"
 
 namespace ashvolo::crosspromo {
@@ -24,6 +25,17 @@ std::string inNewIconsFolder(const std::string& address) {
     return fmt::format("{}", fmt::join(common::split(address, "/icons/"), "/new_icons/"));
 }
 
+/// Like the house ads' pictures, an icon is a PNG; a server may leave its type unsaid, but not say another.
+/// Error pages and portals' sign-in pages come as 200 too.
+bool looksLikePng(const Response& response) {
+    std::string type = response.header("content-type");
+    type.erase(std::min(type.find(';'), type.size()));
+    std::erase_if(type, [](unsigned char c) { return std::isspace(c); });
+    std::ranges::transform(type, type.begin(), [](unsigned char c) { return std::tolower(c); });
+    constexpr std::string_view signature("\x89PNG\r\n\x1a\n", 8);
+    return (type.empty() || type == "image/png") && response.body.starts_with(signature);
+}
+
 }  // namespace
 
 Logger debugLog(const App& app) {
@@ -44,7 +56,7 @@ void GamesCache::prefetch() {
 }
 
 std::optional<GamesList> GamesCache::loadOrAsk() {
-    if (!app_.utils.fileExists(listFile)) {
+    if (!app_.utils.persistence.fileExists(listFile)) {
         print_("Load from web because file doesnt exist");
         askForDownload(Download::whatIsMissing);
         return {};
@@ -68,7 +80,7 @@ std::optional<GamesList> GamesCache::loadOrAsk() {
 }
 
 bool GamesCache::isDayOld() const {
-    const Json record = app_.utils.loadTable(versionFile).value_or(Json());
+    const Json record = app_.utils.persistence.loadTable(versionFile).value_or(Json());
     return asNumber(member(record, "last_update")).value_or(0) + listLifetime.count() <= engine.wallClock();
 }
 
@@ -85,7 +97,7 @@ void GamesCache::askForDownload(Download mode) {
 }
 
 std::string GamesCache::read_list_version() {
-    const Json record = app_.utils.loadTable(versionFile).value_or(Json());
+    const Json record = app_.utils.persistence.loadTable(versionFile).value_or(Json());
     const Json& version = member(record, "version");
     if ((version.is_number() || version.is_string()) && fitsInAddress(toText(version)))
         return toText(version);
@@ -94,17 +106,18 @@ std::string GamesCache::read_list_version() {
 }
 
 void GamesCache::save_list_version(const Json& version) {
-    app_.utils.saveTable({{"version", version}, {"last_update", engine.wallClock()}}, versionFile);
+    app_.utils.persistence.saveTable({{"version", version}, {"last_update", engine.wallClock()}},
+                                     versionFile);
 }
 
 GamesList GamesCache::load_games_list() const {
-    return GamesList::fromFile(app_.utils.loadTable(listFile).value_or(Json()), suffix_);
+    return GamesList::fromFile(app_.utils.persistence.loadTable(listFile).value_or(Json()), suffix_);
 }
 
 std::optional<GamesList> GamesCache::load_fallback_list() const {
     const std::string name =
         fmt::format("crosspromo_v3_{}.json", nameOf(app_.tolvik_settings.targetPlatform));
-    const auto document = app_.utils.loadTable(art(name), Directory::resources);
+    const auto document = app_.utils.persistence.loadTable(art(name), Directory::resources);
     if (!document) return {};
     return GamesList::fromFile(*document, {});
 }
@@ -128,6 +141,7 @@ void GamesCache::on_games_list(const Response& response) {
     GamesList list = GamesList::fromAnswer(member(*answer, "games"), suffix_);
     if (list.games.empty()) return;
     markNewGames(list);
+    failedIcons_.clear();
     save_games_list(std::move(list));
 }
 
@@ -141,33 +155,59 @@ void GamesCache::markNewGames(GamesList& list) {
 }
 
 void GamesCache::save_games_list(GamesList list) {
-    app_.utils.saveTable(list.toFile(), listFile);
+    app_.utils.persistence.saveTable(list.toFile(), listFile);
     data_ = std::move(list);
     if (!std::exchange(isPrefetching_, false)) download_next_icon();
 }
 
 bool GamesCache::hasIcon(const Game& game) const {
-    return app_.utils.fileExists(game.iconFile(suffix_));
+    return app_.utils.persistence.fileExists(game.iconFile(suffix_));
+}
+
+bool GamesCache::isSettled(const Game& game) const {
+    return hasIcon(game) || failedIcons_.contains(game.iconFile(suffix_));
 }
 
 bool GamesCache::all_icons_present() const {
     const GamesList list = load_games_list();
     return !list.games.empty() &&
-           std::ranges::all_of(list.games, [this](const Game& game) { return hasIcon(game); });
+           std::ranges::all_of(list.games, [this](const Game& game) { return isSettled(game); });
 }
 
 void GamesCache::download_next_icon() {
     if (!data_ || iconDownload_) return;
-    const auto game = std::ranges::find_if(data_->games, [this](const Game& each) { return !hasIcon(each); });
+    const auto game =
+        std::ranges::find_if(data_->games, [this](const Game& each) { return !isSettled(each); });
     if (game == data_->games.end()) return;
 
-    print_("download image ({}): {}", game->app_id, game->iconFile(suffix_));
+    const std::string file = game->iconFile(suffix_);
+    print_("download image ({}): {}", game->app_id, file);
     const PublisherUrl url(app_, inNewIconsFolder(game->iconAddress(suffix_)));
-    iconDownload_ = download(url.text(), game->iconFile(suffix_), [this](const Response& response) {
-        if (!response.isOk()) return;
+    iconDownload_ = httpGet(url.text(), [this, file](const Response& response) { on_icon(response, file); });
+}
+
+void GamesCache::on_icon(const Response& response, const std::string& file) {
+    // Without a network the others would fail alike; the next grid or list starts again.
+    if (response.error) return print_("Download error: {}: {}", response.url, *response.error);
+    if (storeIcon(response, file)) {
         print_("Download success: {}", response.url);
-        download_next_icon();
-    });
+    } else {
+        print_("Download failed ({}): {}", response.status, response.url);
+        failedIcons_.insert(file);
+    }
+    download_next_icon();
+}
+
+bool GamesCache::storeIcon(const Response& response, const std::string& file) const {
+    if (!response.isOk() || !looksLikePng(response)) return false;
+    // Under another name until it has decoded, so that no broken icon ever stands under its own.
+    const Files& files = engine.files;
+    const std::string unchecked = file + ".part";
+    if (!files.write(unchecked, response.body)) return false;
+    const auto path = files.pathOf(document(unchecked));
+    if (path && decodeBitmap(*path) && files.rename(unchecked, file)) return true;
+    files.remove(unchecked);
+    return false;
 }
 
 }  // namespace ashvolo::crosspromo

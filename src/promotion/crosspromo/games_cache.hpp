@@ -2,6 +2,8 @@
 // or a day old. It does nothing until it is asked.
 #pragma once
 
+#include <set>
+
 #include "core/app.hpp"
 #include "promotion/crosspromo/games_list.hpp"
 
@@ -24,7 +26,8 @@ public:
     std::optional<GamesList> load_or_refresh_games();
     /// Brings the list up to date to learn of new games, and leaves their icons until someone looks.
     void prefetch();
-    /// False without a saved list.
+    /// False without a saved list. An icon whose answer in this run was no picture counts as there, so that
+    /// the grid shows the others; it is asked for again with the next list.
     bool all_icons_present() const;
     /// The list that came with the game, where this store has one. Its icons lie in `artFolder`.
     std::optional<GamesList> load_fallback_list() const;
@@ -49,7 +52,11 @@ private:
     void on_games_list(const Response& response);
     void markNewGames(GamesList& list);
     bool hasIcon(const Game& game) const;
+    bool isSettled(const Game& game) const;
     void download_next_icon();
+    void on_icon(const Response& response, const std::string& file);
+    /// Keeps the answer under that name only when it is a picture that decodes.
+    bool storeIcon(const Response& response, const std::string& file) const;
 
     App& app_;
     Logger print_;
@@ -58,6 +65,7 @@ private:
     int refreshCount_ = 0;
     bool isPrefetching_ = false;
     Request iconDownload_;
+    std::set<std::string> failedIcons_;  ///< Their files, since the last list answer.
 };
 
 }  // namespace ashvolo::crosspromo

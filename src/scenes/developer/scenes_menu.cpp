@@ -44,7 +44,7 @@ ScenesMenu::ScenesMenu(App& app) : Scene(app.engine) {
     }
     addButton("+10 Coins", {400, 220}, [&app] {
         app.session.coins += 10;
-        app.utils.saveSession();
+        app.utils.persistence.saveSession();
     });
 }
 

@@ -36,9 +36,10 @@ Garage::Garage(App& app)
 }
 
 void Garage::addBell(Group& layer) {
-    Channel& channel = app.gamedata.bellSoundChannel;
-    if (!channel) channel = app.sounds.play_sound("bell", {}, forever);
-    app.sounds.fade(channel, bellVolume, 1000ms);
+    // The alarm that the hub handed over rings on here; without it the garage rings its own.
+    soundChannel_ = std::exchange(app.gamedata.bellSoundChannel, {});
+    if (!soundChannel_) soundChannel_ = app.sounds.play_sound("bell", {}, forever);
+    app.sounds.fade(soundChannel_, bellVolume, 1000ms);
 
     bell_ = layer.add<Bell>();
     bell_->moveTo({450, 70});
@@ -96,12 +97,11 @@ void Garage::onToolTouched(FloorTool& tool, const Touch& touch) {
 
 void Garage::toggleBell() {
     if (truckLeftTheGarage_ || gameEnded()) return;
-    Channel& channel = app.gamedata.bellSoundChannel;
     if (bell_->isRinging()) {
-        app.sounds.stop_sound(std::exchange(channel, {}));
+        app.sounds.stop_sound(std::exchange(soundChannel_, {}));
         bell_->stopRinging();
     } else {
-        channel = app.sounds.play_sound("bell", bellVolume, forever);
+        soundChannel_ = app.sounds.play_sound("bell", bellVolume, forever);
         bell_->startRinging();
     }
     commonUI::logEvent(app, "garageMinigame", "buttonPressed", bell_->isRinging() ? "bellOn" : "bellOff");
@@ -154,7 +154,7 @@ void Garage::showNextHint() {
 }
 
 void Garage::onEndGame(const std::string&) {
-    app.sounds.stop_sound(std::exchange(app.gamedata.bellSoundChannel, {}));
+    app.sounds.stop_sound(std::exchange(soundChannel_, {}));
     if (!truckLeftTheGarage_) app.sounds.stop_sound(sirenChannel_);
 }
 

@@ -37,6 +37,7 @@ private:
     Handle<Truck> truck_;
     Handle<Group> items_;  ///< The tools that are still outside the truck.
     Handle<FloorTool> draggingElement_;
+    Channel soundChannel_;  ///< The bell's: the hub's, taken over, or one rung here.
     Channel sirenChannel_;
     Door doorState_ = Door::closed;
     bool truckLeftTheGarage_ = false;

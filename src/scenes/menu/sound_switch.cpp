@@ -24,8 +24,7 @@ SoundSwitch::SoundSwitch(App& app) : Group(app.engine), app_(app) {
 void SoundSwitch::toggle() {
     const bool isOn = app_.session.music != true;
     app_.sounds.buttonSound();
-    app_.sounds.toggleMusic(isOn);
-    app_.sounds.toggleSound(isOn);
+    app_.sounds.toggleMusicAndSound(isOn);
     off_->isVisible = !isOn;
     commonUI::logEvent(app_, "menu", "buttonPress", isOn ? "soundOn" : "soundOff");
 }

@@ -60,7 +60,7 @@ void Office::addRedButton() {
     button->onPress = [button] { button->setScale(0.9); };
     button->onCancel = [button] { button->setScale(1); };
     button->onRelease = [this, button] {
-        if (isAlarmOn()) return;
+        if (isRunningToPole()) return;
         button->setScale(1);
         if (!hero_) return;
         openMinigame();
@@ -128,14 +128,14 @@ void Office::addOverlay() {
 }
 
 void Office::showBubble(Bubble& bubble) {
-    if (bubble.isShowing() || isAlarmOn()) return;
+    if (bubble.isShowing() || isRunningToPole()) return;
     standingBubble_->hide();
     sittingBubble_->hide();
     bubble.show();
 }
 
 void Office::openMinigame() {
-    if (gameEnded() || !hero_ || isAlarmOn()) return;
+    if (gameEnded() || !hero_ || isRunningToPole()) return;
     startBellRinging();
     standingBubble_->hide();
     hero_->runToPole([this] { takeRoute(); });

@@ -29,7 +29,7 @@ private:
 
     /// Only one is up at a time.
     void showBubble(Bubble& bubble);
-    bool isAlarmOn() const { return hero_ && hero_->isRunningToPole(); }
+    bool isRunningToPole() const { return hero_ && hero_->isRunningToPole(); }
     void openMinigame();
     void startBellRinging();
     void takeRoute();

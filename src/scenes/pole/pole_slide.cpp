@@ -29,9 +29,12 @@ public:
 };
 
 PoleSlide::PoleSlide(App& app)
-    : GameScene(app, {.screen = constants::screens::pole, .backTo = "office", .ticksUntilExit = true}) {
+    : GameScene(app, {.screen = constants::screens::pole,
+                      .backTo = "office",
+                      .exitCheck = SceneTraits::ExitCheck::afterTick}),
+      bellChannel_(std::exchange(app.gamedata.bellSoundChannel, {})) {
     engine.physics.setGravity({0, 0});
-    app.sounds.fade(app.gamedata.bellSoundChannel, bellVolume, 1000ms);
+    app.sounds.fade(bellChannel_, bellVolume, 1000ms);
 
     game->addImage("images/pole-bcg.png", {704, 360}, Screen::center)->onTouch([this](const Touch& touch) {
         if (touch.phase == Phase::began) hero_->switchSide(touch.position.x < 240 ? Side::left : Side::right);
@@ -104,8 +107,10 @@ void PoleSlide::slideOut() {
 }
 
 void PoleSlide::onEndGame(const std::string& nextScene) {
-    if (nextScene != "garageMinigame")
-        app.sounds.stop_sound(std::exchange(app.gamedata.bellSoundChannel, {}));
+    if (nextScene == "garageMinigame")
+        app.gamedata.bellSoundChannel = std::exchange(bellChannel_, {});
+    else
+        app.sounds.stop_sound(std::exchange(bellChannel_, {}));
 }
 
 }  // namespace ashvolo::pole

@@ -27,6 +27,7 @@ private:
     Handle<Slider> hero_;
     Handle<Group> tools_;  ///< Until they have reached his hand.
     Handle<Hud> hud_;
+    Channel bellChannel_;  ///< The hub's alarm, taken over, and handed on only to the garage.
     int collectedItems_ = 0;
     bool isComplete_ = false;
 };

@@ -27,9 +27,9 @@ void Shelf::stock(std::span<const WardrobeItem> list, std::string_view wornSkin)
     carousel_->scrollToView(selected_);
     carousel_->purchaseButtonCallback = onPricePressed;
     carousel_->onPageChanged = [this](int, int) { chooseCurrentPage(); };
-    carousel_->onTouchBegan = [this] { setLit(false); };
+    carousel_->onTouchBegan = [this] { showShade(true); };
     carousel_->onTouchEnded = [this](bool changes) {
-        setLit(true);
+        showShade(false);
         // The everyday piece has no page, so the first tap puts on the piece that shows in its place.
         if (!changes && openedOnDefault() && !hasSlided_) chooseCurrentPage();
     };

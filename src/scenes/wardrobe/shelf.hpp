@@ -26,7 +26,7 @@ public:
     /// Fills the carousel, still unseen, with all but the list's first row, and opens it on the worn piece.
     void stock(std::span<const WardrobeItem> list, std::string_view wornSkin);
     void reveal();
-    void setLit(bool isLit) { shade_->isVisible = !isLit; }
+    void showShade(bool isShown) { shade_->isVisible = isShown; }
 
     /// Whether the figure came in wearing its everyday piece.
     bool openedOnDefault() const { return selected_ == 0; }

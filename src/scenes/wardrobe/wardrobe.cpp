@@ -92,9 +92,9 @@ void Wardrobe::onArrived() {
     suits_->reveal();
     checkCompleteState();
     after(1s, [this] {
-        const bool wearsAUniform = !helmets_->openedOnDefault() || !suits_->openedOnDefault();
-        helmets_->setLit(wearsAUniform);
-        suits_->setLit(wearsAUniform);
+        const bool cameInEverydayClothes = helmets_->openedOnDefault() && suits_->openedOnDefault();
+        helmets_->showShade(cameInEverydayClothes);
+        suits_->showShade(cameInEverydayClothes);
     });
 }
 
@@ -158,7 +158,7 @@ void Wardrobe::confirm() {
     (isBoy ? session.boyHelmet : session.girlHelmet) = character_->helmet();
     (isBoy ? session.boySuit : session.girlSuit) = character_->suit();
     logEvent("suitSelected", character_->skeleton->skinName());
-    app.utils.saveSession();
+    app.utils.persistence.saveSession();
 }
 
 void Wardrobe::close() {

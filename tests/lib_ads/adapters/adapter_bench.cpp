@@ -55,7 +55,7 @@ AdapterBench::AdapterBench(std::string providerKey, Settings buildSettings)
       app(engine(), settings),
       context(app),
       core_(engine()) {
-    app.utils.init_firebase_analytics();
+    app.utils.analytics.init_firebase_analytics();
     context.ad_event.connect(core_, [this](const AdEvent& event) {
         EXPECT_EQ(event.provider, key);
         sent.push_back(event);

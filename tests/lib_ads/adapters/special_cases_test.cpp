@@ -75,14 +75,16 @@ TEST(Adapters, OneIdDoesNotStandInForAnother) {
 }
 
 TEST(Adapters, WithoutAPluginTheyOnlyCount) {
+    // Ironsource waits for a plugin, so each init counts again.
     const std::pair<const char*, const char*> cases[] = {
         {"admob", "#init; #rewarded_load; #rewarded_show; #interstitial_loaded; > interstitial preload true"},
-        {"ironsource", "#init; #rewarded_load; #rewarded_show"},
+        {"ironsource", "#init; #init; #rewarded_load; #rewarded_show"},
         {"unityads", "#init; #rewarded_load; #rewarded_show"},
     };
     for (const auto& [key, trace] : cases) {
         AdapterBench bench(key, adapterSettings(Store::sorvanti));
         bench.load().init(fullInit);
+        bench.adapter->init(fullInit);
         bench.adapter->load_rewarded_video(fullHook);
         EXPECT_FALSE(bench.adapter->is_rewarded_video_ready(fullHook));
         bench.adapter->show_rewarded_video(fullHook);
