@@ -72,7 +72,8 @@ TEST(NetRescue, TheCarriersStrideAsFastAsTheNetSteps) {
         std::optional<double> finger;  ///< From the net.
         double pace;
     } cases[]{
-        {false, 100, 2}, {true, {}, 1}, {true, 0, 1}, {true, 100, 2}, {true, -20, 0.8}, {true, 0.5, 0.02},
+        {false, 100, 2},  {true, {}, 1},   {true, 0, 1},    {true, 100, 2},
+        {true, -20, 0.8}, {true, 2, 0.08}, {true, -0.9, 1}, {true, 0.5, 1},
     };
     for (const auto& [allowMovement, finger, pace] : cases) {
         SCOPED_TRACE(testing::Message() << allowMovement << " " << finger.value_or(-1));
@@ -84,6 +85,47 @@ TEST(NetRescue, TheCarriersStrideAsFastAsTheNetSteps) {
         for (const SpineCharacter* carrier : carriersIn(game.engine().stage))
             EXPECT_NEAR(carrier->state.timeScale, pace, 1e-9);
     }
+}
+
+TEST(NetRescue, AFingerHeldStillLetsTheCarriersStand) {
+    TestGame game;
+    startNet(game);
+    const auto haveStood = [&] {
+        const auto carriers = carriersIn(game.engine().stage);
+        return std::ranges::all_of(carriers, [](const SpineCharacter* carrier) {
+            return carrier->state.currentName() == POSE_STANDING_NET && !carrier->state.isMixing();
+        });
+    };
+    // Off to the left at full stride, and back to a spot between two windows, where no kid jumps and
+    // holds the net.
+    game.down({30, 280});
+    game.wait(300ms);
+    ASSERT_FALSE(haveStood());
+    game.move({290, 280});
+    EXPECT_TRUE(game.waitUntil(haveStood, 2500ms));
+}
+
+TEST(NetRescue, LiftingAFingerWhileTheCarriersWalkInOrOutLeavesThemWalking) {
+    TestGame game;
+    game.enter("houseMinigame");
+    game.wait(5s);  // The truck has stopped, and the carriers walk in.
+    const double before = netX(game);
+    game.down({100, 280});
+    game.up({100, 280});
+    game.wait(100ms);
+    EXPECT_NE(netX(game), before);
+    for (const SpineCharacter* carrier : carriersIn(game.engine().stage)) {
+        EXPECT_EQ(carrier->pose(), POSE_MOVING_NET);
+        EXPECT_EQ(carrier->state.currentName(), POSE_MOVING_NET);
+    }
+
+    // Once the player steers, a lifted finger stands them.
+    game.wait(1500ms);
+    game.down({netX(game), 280});
+    game.up({netX(game), 280});
+    game.wait(stepDuration);
+    for (const SpineCharacter* carrier : carriersIn(game.engine().stage))
+        EXPECT_EQ(carrier->pose(), POSE_STANDING_NET);
 }
 
 TEST(NetRescue, WhileAKidIsInTheAirTheCarriersWalkOnTheSpot) {

@@ -8,8 +8,10 @@ constexpr double followShare = 0.1, longestStep = 5;
 constexpr double shortestWalkingStep = 0.7;
 /// The carriers' animation speed at the longest step, and while they walk in or out on their own.
 constexpr double fullPace = 2;
-/// While the net may move but does not.
+/// While the net may move but does not, or has as good as arrived: the steps to a finger held still only
+/// ever get shorter, and at a pace that falls with them the carriers would freeze in mid-stride.
 constexpr double standingPace = 1;
+constexpr double arrivedStep = 0.1;
 /// Keeps the two carriers out of step.
 constexpr double rightCarrierLag = 0.4;
 
@@ -55,12 +57,15 @@ double Net::steer(std::optional<double> fingerX) {
 }
 
 void Net::stand() {
+    // Walking in or out, they keep walking: nothing would set them off again.
+    if (!allowMovement) return;
     for (const auto& carrier : carriers()) carrier->setPose(POSE_STANDING_NET);
 }
 
 void Net::animate(double dt, double step) {
-    double pace = fullPace * std::abs(step) / longestStep;
-    if (step == 0) pace = allowMovement ? standingPace : fullPace;
+    const double stride = std::abs(step);
+    double pace = fullPace * stride / longestStep;
+    if (stride < arrivedStep) pace = allowMovement ? standingPace : fullPace;
     for (const auto& carrier : carriers()) {
         carrier->setSpeed(pace);
         carrier->update(dt);

@@ -19,7 +19,7 @@ public:
     double steer(std::optional<double> fingerX);
     /// Advances the carriers, who stride as fast as `step`, the net's latest, asks.
     void animate(double dt, double step);
-    /// Both carriers at once, when a finger is lifted.
+    /// Both carriers at once, when a finger is lifted while the player steers.
     void stand();
 
 private:

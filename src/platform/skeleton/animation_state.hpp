@@ -28,6 +28,8 @@ public:
     void addAnimation(std::string_view name, bool loop, double delay = 0);
     /// Empty when nothing plays.
     std::string currentName() const;
+    /// While the current animation still fades in over the one before it.
+    bool isMixing() const { return layers_.size() > 1; }
 
     void update(double seconds);
     /// Poses the skeleton's bones and slots.
