@@ -28,7 +28,10 @@ std::optional<RateRecord> Database::getRateDialog() const {
 }
 
 bool Database::setRateDialog(RateChoice choice, std::int64_t date) const {
-    const Json options = {{dateKey, date}, {choiceKey, static_cast<int>(choice)}};
+    // Written over whatever else the file holds, which stays.
+    Json options = load_save::Load(engine_, fileName).value_or(Json::object());
+    options[dateKey] = date;
+    options[choiceKey] = static_cast<int>(choice);
     return load_save::Save(engine_, options, fileName);
 }
 

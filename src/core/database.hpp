@@ -1,5 +1,5 @@
-// "options.data": what the player last answered to the rate dialog, and when. Each call is one read or one
-// write of the file, so that its caller decides how often the file is touched.
+// "options.data": what the player last answered to the rate dialog, and when. Each call reads the file at
+// most once, so that its caller decides how often the file is touched.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +24,7 @@ public:
     void createIfMissing() const;
     /// Reads the file: nothing when it is missing or damaged.
     std::optional<RateRecord> getRateDialog() const;
-    /// Replaces the file with this record; the file holds nothing else.
+    /// Reads the file, sets the two keys and writes it back whole; answers whether it could.
     bool setRateDialog(RateChoice choice, std::int64_t date) const;
 
 private:

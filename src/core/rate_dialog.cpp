@@ -19,14 +19,15 @@ bool RateDialog::rateDialog() {
         return false;
     }
 
-    // The one read of this check. A file that is missing or damaged starts the count anew.
+    // A file that is missing or damaged starts the count anew. One that cannot even be written keeps the
+    // dialog shut, since no answer to it could be kept.
     auto stored = database_.getRateDialog();
     if (!stored) {
         stored = RateRecord{RateChoice::askAgain, engine.wallClock()};
-        database_.setRateDialog(stored->choice, stored->date);
+        if (!database_.setRateDialog(stored->choice, stored->date)) stored.reset();
     }
     const bool isFirstRunTurn = takeFirstRunTurn();
-    if (stored->choice != RateChoice::askAgain) return false;
+    if (!stored || stored->choice != RateChoice::askAgain) return false;
     const bool isReminderDue = Seconds(engine.wallClock() - stored->date) >= 24h * settings.rate_after_days;
     if (!isReminderDue && !isFirstRunTurn) return false;
 

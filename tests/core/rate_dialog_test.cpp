@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "core/load_save.hpp"
 #include "simulator/recording_host.hpp"
 #include "support/test_game.hpp"
 
@@ -99,7 +100,28 @@ TEST_F(RateDialogTest, EachCheckReadsTheOptionsOnceAndOnlyWhenItMayOpen) {
         EXPECT_EQ(reads.count(), 1) << wait;
     }
     answer(2);
-    EXPECT_EQ(reads.count(), 0);
+    EXPECT_EQ(reads.count(), 1);  // The answer is written over what else the file holds.
+}
+
+TEST_F(RateDialogTest, AnAnswerKeepsWhatElseTheOptionsHold) {
+    for (const int button : {2, 1}) {
+        SCOPED_TRACE(button);
+        game.engine().files.write("options.data", std::string("note<=>kept~a:b<=>1~") + newOptions);
+        ASSERT_TRUE(opensAfter(24h));
+        answer(button);
+        const auto stored = load_save::Load(game.engine(), "options.data").value();
+        EXPECT_EQ(stored.at("note"), "kept");
+        EXPECT_EQ(stored.at("a").at("b"), 1);
+        EXPECT_EQ(stored.at("rate_dialog_choice"), button == 1 ? 2 : 1);
+        EXPECT_EQ(stored.at("rate_dialog_first_show_date"), game.engine().wallClock());
+    }
+}
+
+TEST_F(RateDialogTest, StaysShutWhileItsAnswerCouldNotBeKept) {
+    ASSERT_TRUE(game.engine().files.makeDirectory("options.data"));
+    EXPECT_FALSE(opensAfter(700s));
+    EXPECT_FALSE(opensAfter(48h));
+    EXPECT_FALSE(game.engine().alerts.answer(1));
 }
 
 TEST_F(RateDialogTest, DamagedOptionsCountAsMissing) {
