@@ -1,6 +1,7 @@
 #include "simulator/options.hpp"
 #include "simulator/recording_host.hpp"
 #include "support/test_game.hpp"
+#include "toolkit/parental_gate.hpp"
 
 namespace ashvolo {
 namespace {
@@ -61,7 +62,7 @@ TEST(BackKey, IsADifferentKeyOnEachDevice) {
     for (const auto& [device, key, isBack] : cases) {
         DeviceOptions options = parseOptions({"--device", device}).device;
         options.echoesConsole = false;
-        TestGame game(options, {.store = "windows"});
+        TestGame game(options, {.store = "windows", .overrides = {{"parental_gate", "true"}}});
         game.start();
         EXPECT_EQ(game.engine().input.key({key, KeyPhase::up}), isBack) << device << ' ' << key;
         EXPECT_FALSE(game.engine().alerts.isOpen());
@@ -69,7 +70,17 @@ TEST(BackKey, IsADifferentKeyOnEachDevice) {
         EXPECT_EQ(game.engine().alerts.isOpen(), isBack) << device << ' ' << key;
         if (isBack) {
             EXPECT_EQ(game.host().eventsOfKind("alert").at(0)["title"], "Confirmation");
+            game.engine().alerts.answer(2);
         }
+
+        // An overlay takes the same key before the scene does: a gate closes on it, where the system
+        // would otherwise close the game under a gate that blocks the key.
+        Owner owner(game.engine());
+        const auto gate = parental_gate::new_dialog(game.app(), owner, {});
+        ASSERT_TRUE(gate);
+        EXPECT_EQ(game.engine().input.key({key, KeyPhase::down}), isBack) << device << ' ' << key;
+        EXPECT_EQ(static_cast<bool>(gate), !isBack) << device << ' ' << key;
+        EXPECT_FALSE(game.engine().alerts.isOpen()) << device << ' ' << key;
     }
 }
 
