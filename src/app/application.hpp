@@ -15,6 +15,11 @@ class RemoteConfig;
 /// The name of the store that this build was configured for.
 std::string configuredStore();
 
+/// What a second copy of the game says before it exits, in every program that runs the game: the first
+/// holds the documents folder (see FolderLock), and the second leaves it as it was.
+inline constexpr const char* alreadyRunning =
+    "Ashvolo is already running, so this copy closes and leaves the saved game alone.";
+
 struct LaunchOptions {
     std::string store = configuredStore();
     bool debug = false;

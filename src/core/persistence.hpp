@@ -20,7 +20,8 @@ public:
     std::optional<Json> loadTable(const std::string& fileName,
                                   Directory directory = Directory::documents) const;
 
-    /// The saved record or else a new one, written at once. A damaged file is set aside as "<name>.bad".
+    /// The saved record or else a new one, written at once. A damaged file is set aside as "<name>.bad",
+    /// and the few damaged before it as "<name>.bad.1" and on, the oldest last.
     Session loadSession() const;
     /// Call it once for each action, after all the fields that the action changes: a write is atomic, and
     /// so the record stays whole. After a failed write the record keeps its changes for the next save.

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +17,7 @@ namespace fs = std::filesystem;
 class Descriptor {
 public:
     Descriptor(const std::string& path, int flags) : fd_(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    explicit Descriptor(int fd) : fd_(fd) {}
     Descriptor(const Descriptor&) = delete;
     ~Descriptor() {
         if (fd_ >= 0) close(fd_);
@@ -65,6 +68,14 @@ bool isPlainFileName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of(separators) == name.npos;
 }
 
+bool isTemporaryName(std::string_view name) {
+    constexpr size_t uniquePart = 6;  // The letters and digits that mkostemp() fills in.
+    const size_t mark = name.size() - std::min(name.size(), uniquePart + temporaryMark.size());
+    if (mark == 0 || name.substr(mark, temporaryMark.size()) != temporaryMark) return false;
+    return std::ranges::all_of(name.substr(mark + temporaryMark.size()),
+                               [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
 Files::Files(std::string resources, std::string documents)
     : resources_(std::move(resources)), documents_(std::move(documents)) {
     std::error_code ignored;  // Without the directory every write fails, and the game plays on.
@@ -93,16 +104,31 @@ bool Files::write(const std::string& name, std::string_view bytes) const {
     const auto path = pathOf(document(name));
     if (!path) return false;
 
-    const std::string temporary = *path + ".tmp";
-    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file || !file.writeAll(bytes) || !file.flush() ||
-        std::rename(temporary.c_str(), path->c_str()) != 0) {
+    // A name of its own for each write, so that no two writers, in this process or another, ever share one.
+    std::string temporary = *path + std::string(temporaryMark) + "XXXXXX";
+    const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+    if (!file) return false;
+    if (!file.writeAll(bytes) || !file.flush() || std::rename(temporary.c_str(), path->c_str()) != 0) {
         unlink(temporary.c_str());
         return false;
     }
     // The rename itself is on the disk only once the directory is.
     if (const Descriptor directory(fs::path(*path).parent_path(), O_RDONLY); directory) directory.flush();
     return true;
+}
+
+void Files::removeTemporaries() const {
+    if (documents_.empty()) return;
+    // Not into linked folders: what lies there is not the game's.
+    constexpr auto options = fs::directory_options::skip_permission_denied;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(documents_, options, error);
+         !error && entry != fs::end(entry); entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored) && !entry->is_symlink(ignored) &&
+            isTemporaryName(entry->path().filename().native()))
+            fs::remove(entry->path(), ignored);
+    }
 }
 
 bool Files::remove(const std::string& name) const {

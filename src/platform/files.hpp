@@ -28,6 +28,11 @@ inline File document(std::string name) {
 /// One file name and no more: not empty, no separator, not "." or "..".
 bool isPlainFileName(std::string_view name);
 
+/// A write first fills "<name>.tmp-" and six letters or digits, then renames it to the name.
+inline constexpr std::string_view temporaryMark = ".tmp-";
+/// Whether a file name is that of a write's temporary file.
+bool isTemporaryName(std::string_view name);
+
 class Files {
 public:
     Files(std::string resources, std::string documents);
@@ -41,6 +46,9 @@ public:
 
     /// Temporary file, flush to disk, rename: on any failure the old file stays as it was.
     bool write(const std::string& name, std::string_view bytes) const;
+    /// Deletes the temporary files that writes cut short left, in all the documents' folders. Only for
+    /// the one process that owns the documents (see FolderLock): another's writes may be under way.
+    void removeTemporaries() const;
     bool remove(const std::string& name) const;
     bool rename(const std::string& from, const std::string& to) const;
     /// The empty name is the documents directory itself.

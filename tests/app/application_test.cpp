@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "simulator/recording_host.hpp"
 #include "support/test_game.hpp"
 
@@ -95,6 +97,39 @@ TEST(DamagedSave, ThatIsNoRecordIsSetAsideForANewOne) {
         EXPECT_EQ(game.scene(), "menu");
         EXPECT_EQ(documents.read("session.dat.bad"), text);
         EXPECT_EQ(savedRecord(documents)["coins"], 5);
+    }
+}
+
+TEST(DamagedSave, EachIsKeptUnderANameOfItsOwnUntilTheOldestOfFiveGoes) {
+    const TemporaryDirectory documents;
+    const auto kept = [&documents](size_t age) {
+        return documents.read(age == 0 ? "session.dat.bad" : fmt::format("session.dat.bad.{}", age));
+    };
+    std::vector<std::string> damaged;  // The newest last.
+    for (int start = 0; start < 8; ++start) {
+        SCOPED_TRACE(start);
+        // A player who deletes the record to begin again sets nothing aside.
+        const bool isDeleted = start == 3;
+        if (isDeleted) {
+            std::filesystem::remove(documents.path() + "/session.dat");
+        } else {
+            damaged.push_back(fmt::format(R"({{"coins": {}, "mu)", 40 + start));
+            documents.write("session.dat", damaged.back());
+        }
+        TestGame game({.documents = documents.path()}, {.store = "sorvanti", .debug = true});
+        game.start();
+
+        for (size_t age = 0; age <= 5; ++age) {
+            const bool isKept = age < 5 && age < damaged.size();
+            EXPECT_EQ(kept(age), isKept ? std::optional(damaged[damaged.size() - 1 - age]) : std::nullopt)
+                << age;
+        }
+        const auto logged = Contains("The saved game could not be read. It is kept as " + documents.path() +
+                                     "/session.dat.bad");
+        if (isDeleted)
+            EXPECT_THAT(game.host().console, testing::Not(logged));
+        else
+            EXPECT_THAT(game.host().console, logged);
     }
 }
 

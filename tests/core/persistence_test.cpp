@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/constants.hpp"
 #include "core/load_save.hpp"
 #include "platform/json.hpp"
@@ -92,9 +94,15 @@ TEST(Persistence, AFailedWriteLeavesTheOldFile) {
     const Json table = Json::parse(R"({"on": true, "list": [1, 2.5, "x"], "inner": {"a": 1}})");
     ASSERT_TRUE(files.saveTable(table, "state.json"));
 
-    ASSERT_TRUE(game.engine().files.makeDirectory("state.json.tmp"));
-    EXPECT_FALSE(files.saveTable(Json::object(), "state.json"));
+    {
+        const FullDisk full(10);
+        EXPECT_FALSE(files.saveTable(Json::object({{"longer", "than the disk takes"}}), "state.json"));
+    }
     EXPECT_EQ(files.loadTable("state.json"), table);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(game.documents()))
+        left.push_back(entry.path().filename());
+    EXPECT_THAT(left, testing::UnorderedElementsAre("session.dat", "state.json"));  // No temporary stays.
 }
 
 TEST(Persistence, ReadsResourcesOnlyWhenAsked) {

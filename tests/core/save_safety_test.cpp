@@ -1,5 +1,4 @@
 // The player's record outlives a kill in the middle of a save, and a disk that takes no more.
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -88,16 +87,11 @@ TEST(SaveSafety, OnAFullDiskTheOldRecordStaysAndTheNextSaveCatchesUp) {
     TestGame game;
     App& app = game.app();
 
-    // A limit on the size of files makes a write fail half-way, as a full disk does.
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit full{20, roomy.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
     app.session.coins = 6;
-    app.utils.persistence.saveSession();
-    setrlimit(RLIMIT_FSIZE, &roomy);
-    std::signal(SIGXFSZ, handler);
+    {
+        const FullDisk full(20);
+        app.utils.persistence.saveSession();
+    }
 
     EXPECT_EQ(savedSession(game).coins, 5);
     app.utils.persistence.saveSession();

@@ -23,6 +23,30 @@ TEST(Files, NoNameLeavesItsDirectory) {
     EXPECT_EQ(files.read(document("cache/inside")), "x");
 }
 
+TEST(Files, WritersSideBySideNeverMixTheirWrites) {
+    const TemporaryDirectory documents;
+    const std::string texts[]{std::string(300'000, 'a'), std::string(200'000, 'b')};
+    std::atomic<bool> isDone = false;
+    std::vector<std::thread> writers;
+    for (const std::string& text : texts)
+        writers.emplace_back([&documents, &isDone, &text] {
+            const Files files("", documents.path());  // As each copy of a program has its own.
+            while (!isDone) files.write("record", text);
+        });
+
+    const Files files("", documents.path());
+    int whole = 0, mixed = 0;
+    for (const auto end = std::chrono::steady_clock::now() + 500ms; std::chrono::steady_clock::now() < end;) {
+        const auto text = files.read(document("record"));
+        if (!text) continue;
+        (*text == texts[0] || *text == texts[1] ? whole : mixed) += 1;
+    }
+    isDone = true;
+    for (std::thread& writer : writers) writer.join();
+    EXPECT_EQ(mixed, 0) << whole << " whole";
+    EXPECT_GT(whole, 0);
+}
+
 TEST(Json, HostileTextIsRefusedOrMadeHarmless) {
     EXPECT_FALSE(parseJson(std::string(100'000, '[') + std::string(100'000, ']')));
     EXPECT_FALSE(parseJson("[1e999]"));

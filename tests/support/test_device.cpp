@@ -1,8 +1,28 @@
 #include "support/test_device.hpp"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 namespace ashvolo {
+
+FullDisk::FullDisk(std::uint64_t bytes) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    roomy_ = limit.rlim_cur;
+    limit.rlim_cur = bytes;
+    handler_ = std::signal(SIGXFSZ, SIG_IGN);  // The write then fails, rather than the process.
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FullDisk::~FullDisk() {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = roomy_;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, handler_);
+}
 
 TemporaryDirectory::TemporaryDirectory() : path_(makeTemporaryDirectory()) {}
 

@@ -32,6 +32,18 @@ public:
     explicit TestDevice(const DeviceOptions& options = {}) : VirtualDevice(forTest(options)) {}
 };
 
+/// While it lives, a write that takes a file past `bytes` fails there, as on a full disk.
+class FullDisk {
+public:
+    explicit FullDisk(std::uint64_t bytes);
+    FullDisk(const FullDisk&) = delete;
+    ~FullDisk();
+
+private:
+    std::uint64_t roomy_;
+    void (*handler_)(int);
+};
+
 /// A directory that outlives the devices that use it, and is deleted with this object.
 class TemporaryDirectory {
 public:

@@ -1,9 +1,11 @@
 // The simulator: runs any build of the game on any device, by script or by hand.
+#include <cstdlib>
 #include <iostream>
 #include <utility>
 
 #include "platform/desktop/speakers.hpp"
 #include "platform/desktop/window.hpp"
+#include "platform/folder_lock.hpp"
 #include "simulator/commands.hpp"
 #include "simulator/options.hpp"
 #include "simulator/recording_host.hpp"
@@ -11,7 +13,15 @@
 namespace ashvolo {
 namespace {
 
-void simulate(SimulatorOptions options) {
+/// Answers the exit status.
+int simulate(SimulatorOptions options) {
+    // A fresh folder, made when none is named, is nobody else's.
+    const FolderLock documents(options.device.documents);
+    if (documents.isHeldElsewhere()) {
+        std::cerr << alreadyRunning << '\n';
+        return EXIT_FAILURE;
+    }
+
     // Before the driver, whose game uses them until it is gone.
     std::optional<Window> window;
     std::optional<Speakers> speakers;
@@ -39,6 +49,7 @@ void simulate(SimulatorOptions options) {
         for (std::string line; std::getline(std::cin, line);)
             std::cout << runCommand(driver, line) << std::endl;
     }
+    return EXIT_SUCCESS;
 }
 
 }  // namespace
@@ -46,10 +57,8 @@ void simulate(SimulatorOptions options) {
 
 int main(int argc, char** argv) try {
     const auto options = ashvolo::parseOptions({argv + 1, argv + argc});
-    if (options.wantsHelp)
-        std::cout << ashvolo::usage;
-    else
-        ashvolo::simulate(options);
+    if (!options.wantsHelp) return ashvolo::simulate(options);
+    std::cout << ashvolo::usage;
 } catch (const std::exception& error) {
     std::cerr << "simulator: " << error.what() << '\n';
     return 2;

@@ -62,6 +62,11 @@ int Desktop::run(Engine& engine) {
     return EXIT_SUCCESS;
 }
 
+void Desktop::showMessage(const std::string& message) const {
+    std::cerr << message << '\n';
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title_.c_str(), message.c_str(), nullptr);
+}
+
 std::int64_t Desktop::wallClock() const {
     return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
 }

@@ -17,6 +17,9 @@ public:
     /// Opens the window and plays, from applicationStart to applicationExit. Returns the program's exit
     /// status: without a display or OpenGL ES it says so and fails.
     int run(Engine& engine);
+    /// On the console, and in a native message box where there is a display; it waits until the box is
+    /// closed. Needs no window, so it also serves before the game starts.
+    void showMessage(const std::string& message) const;
 
     std::int64_t wallClock() const override;
     void writeConsole(std::string_view line) override;
