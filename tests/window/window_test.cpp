@@ -1,11 +1,10 @@
-// The program as it ships, in a real window on a virtual X server, clicked as a player would.
+// The game's program of this build, in a real window on a virtual X server, clicked as a player would.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
-#include <filesystem>
 #include <sstream>
 #include <thread>
 
@@ -16,6 +15,11 @@ namespace ashvolo {
 namespace {
 
 constexpr int screenWidth = 1280, screenHeight = 720;
+
+/// A sanitized program that finds a fault ends with this code, which the game never uses.
+constexpr int faultFound = 70;
+/// What a sanitized program leaks at exit from libraries of the system, which are not ours to mend.
+constexpr std::string_view outsideLeaks = "leak:libdbus-1.so\n";
 
 /// Tries again and again, in real time, until `isDone` holds.
 bool eventually(const std::function<bool()>& isDone) {
@@ -68,11 +72,14 @@ class RealWindow : public testing::Test {
 protected:
     std::string pathOf(const std::string& name) const { return home.path() + "/" + name; }
 
-    /// Only the variables named here reach the game.
+    /// Only the variables named here reach the game. The program is the one of this build, so that a
+    /// sanitized build plays its window, input and speakers under the sanitizers too.
     Process launch(const std::string& display) {
-        const auto program = std::filesystem::canonical(resourcesBesideProgram()).parent_path() / "ashvolo";
+        home.write("outside_leaks.supp", outsideLeaks);
         return {{"env", "-i", "DISPLAY=" + display, "HOME=" + home.path(), "XDG_DATA_HOME=" + home.path(),
-                 "SDL_AUDIODRIVER=none", program},
+                 "SDL_AUDIODRIVER=none", fmt::format("ASAN_OPTIONS=exitcode={}", faultFound),
+                 fmt::format("UBSAN_OPTIONS=exitcode={}", faultFound),
+                 "LSAN_OPTIONS=suppressions=" + pathOf("outside_leaks.supp"), ASHVOLO_PROGRAM},
                 pathOf("game.log")};
     }
 
@@ -170,14 +177,14 @@ TEST_F(RealWindow, IsClickedFromTheHomeScreenIntoAMissionAndClosed) {
     }));
     click(twin.findText("Yes").value().position);
 
-    EXPECT_EQ(game.exitCode(), 0);
+    EXPECT_EQ(game.exitCode(), 0) << home.read("game.log").value();
     EXPECT_THAT(home.read("game.log").value(), testing::Not(testing::HasSubstr("Error")));
     EXPECT_THAT(home.read("ashvolo/session.dat").value(),
                 testing::AllOf(testing::HasSubstr(R"("coins":7)"), testing::HasSubstr("language_index")));
 }
 
 TEST_F(RealWindow, WithoutADisplaySaysSoAndFails) {
-    EXPECT_EQ(launch("").exitCode(), 1);
+    EXPECT_EQ(launch("").exitCode(), 1) << home.read("game.log").value();
     EXPECT_THAT(home.read("game.log").value(), testing::HasSubstr("no display"));
 }
 
