@@ -1,11 +1,12 @@
-// The program as it ships, in a real window on a virtual X server, clicked as a player would.
+// The game's program of this build, in a real window on a virtual X server, clicked as a player would.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
-#include <filesystem>
 #include <sstream>
 #include <thread>
 
@@ -16,6 +17,13 @@ namespace ashvolo {
 namespace {
 
 constexpr int screenWidth = 1280, screenHeight = 720;
+/// Two pixels are alike when their red, green and blue differ by less than this, taken together.
+constexpr int alikeWithin = 12;
+
+/// A sanitized program that finds a fault ends with this code, which the game never uses.
+constexpr int faultFound = 70;
+/// What a sanitized program leaks at exit from libraries of the system, which are not ours to mend.
+constexpr std::string_view outsideLeaks = "leak:libdbus-1.so\n";
 
 /// Tries again and again, in real time, until `isDone` holds.
 bool eventually(const std::function<bool()>& isDone) {
@@ -23,6 +31,46 @@ bool eventually(const std::function<bool()>& isDone) {
     for (; !isDone(); std::this_thread::sleep_for(100ms))
         if (std::chrono::steady_clock::now() > deadline) return false;
     return true;
+}
+
+int difference(const Bitmap& screen, const Bitmap& picture, size_t at) {
+    int sum = 0;
+    for (size_t channel = 0; channel < 3; ++channel)
+        sum += std::abs(screen.rgba[at + channel] - picture.rgba[at + channel]);
+    return sum;
+}
+
+/// Whether most of the screen shows this picture: enough to tell the scenes apart while things move in them.
+bool showsMostOf(const Bitmap& screen, const Bitmap& picture) {
+    int alike = 0, tried = 0;
+    for (size_t at = 0; at < picture.rgba.size(); at += 4 * 97, ++tried)
+        alike += difference(screen, picture, at) < alikeWithin;
+    return alike > 0.65 * tried;
+}
+
+/// The pixel that shows this point of the stage.
+Point pixelOf(const Screen& screen, Point onStage) {
+    return (onStage - Point{screen.actual.left, screen.actual.top}) * screen.pixelsPerUnit;
+}
+
+/// Whether every pixel of this part of the stage shows the picture. A screen on its way to the picture, or
+/// from it, differs somewhere.
+bool showsAllOf(const Bitmap& screen, const Bitmap& picture, const Screen& stage, const Rect& part) {
+    const Point from = pixelOf(stage, {part.left, part.top}), to = pixelOf(stage, {part.right, part.bottom});
+    for (int y = static_cast<int>(std::ceil(from.y)); y < static_cast<int>(to.y); ++y)
+        for (int x = static_cast<int>(std::ceil(from.x)); x < static_cast<int>(to.x); ++x)
+            if (difference(screen, picture, 4 * (static_cast<size_t>(y) * picture.width + x)) >= alikeWithin)
+                return false;
+    return true;
+}
+
+/// The plate of the button with this label: the last shape under the label that is drawn before it.
+Rect buttonOf(const std::vector<SeenNode>& seen, const std::string& label) {
+    const auto text = std::ranges::find(seen, std::optional(label), &SeenNode::text);
+    if (text == seen.end()) throw std::runtime_error("no button " + label);
+    for (auto node = std::make_reverse_iterator(text); node != seen.rend(); ++node)
+        if (!node->text && node->image.empty() && node->bounds.contains(text->position)) return node->bounds;
+    throw std::runtime_error("no plate under " + label);
 }
 
 /// A program whose output goes to a file. It is ended with this object.
@@ -68,11 +116,14 @@ class RealWindow : public testing::Test {
 protected:
     std::string pathOf(const std::string& name) const { return home.path() + "/" + name; }
 
-    /// Only the variables named here reach the game.
+    /// Only the variables named here reach the game. The program is the one of this build, so that a
+    /// sanitized build plays its window, input and speakers under the sanitizers too.
     Process launch(const std::string& display) {
-        const auto program = std::filesystem::canonical(resourcesBesideProgram()).parent_path() / "ashvolo";
+        home.write("outside_leaks.supp", outsideLeaks);
         return {{"env", "-i", "DISPLAY=" + display, "HOME=" + home.path(), "XDG_DATA_HOME=" + home.path(),
-                 "SDL_AUDIODRIVER=none", program},
+                 "SDL_AUDIODRIVER=none", fmt::format("ASAN_OPTIONS=exitcode={}", faultFound),
+                 fmt::format("UBSAN_OPTIONS=exitcode={}", faultFound),
+                 "LSAN_OPTIONS=suppressions=" + pathOf("outside_leaks.supp"), ASHVOLO_PROGRAM},
                 pathOf("game.log")};
     }
 
@@ -90,43 +141,50 @@ protected:
         })) << home.read("server.log").value_or("");
     }
 
-    void xdotool(std::vector<std::string> command) {
+    /// False when xdotool failed, and so did nothing.
+    bool xdotool(std::vector<std::string> command) {
         command.insert(command.begin(), {"env", "DISPLAY=" + display, "xdotool"});
-        Process(command, pathOf("xdotool.log")).exitCode();
+        return Process(command, pathOf("xdotool.log")).exitCode() == 0;
     }
 
     void click(Point onStage) {
-        const Screen& screen = twin.engine().screen;
-        const Point pixel = (onStage - screen.origin) * screen.pixelsPerUnit;
+        const Point pixel = pixelOf(twin.engine().screen, onStage);
         xdotool({"mousemove", fmt::format("{:.0f}", pixel.x), fmt::format("{:.0f}", pixel.y), "click", "1"});
     }
 
-    /// Whether most of the server's screen shows this picture.
-    bool shows(const Bitmap& picture) {
+    /// The back key, in the game's window. False when it could not be sent.
+    bool pressBack() { return xdotool({"search", "--name", "Ashvolo", "windowfocus", "key", "Escape"}); }
+
+    /// What the server's screen shows now, in the twin's layout.
+    Bitmap screen() {
         // The screen's file ends in its pixels, blue first.
         const std::string file = home.read("Xvfb_screen0").value();
-        const char* pixels = file.data() + file.size() - picture.rgba.size();
-        int alike = 0, tried = 0;
-        for (size_t at = 0; at < picture.rgba.size(); at += 4 * 97, ++tried) {
-            int difference = 0;
-            for (int channel = 0; channel < 3; ++channel)
-                difference += std::abs(static_cast<unsigned char>(pixels[at + 2 - channel]) -
-                                       picture.rgba[at + channel]);
-            alike += difference < 12;
-        }
-        return alike > 0.65 * tried;
+        Bitmap shown{screenWidth, screenHeight, std::vector<unsigned char>(4 * screenWidth * screenHeight)};
+        const char* pixels = file.data() + file.size() - shown.rgba.size();
+        for (size_t at = 0; at < shown.rgba.size(); at += 4)
+            for (size_t channel = 0; channel < 3; ++channel)
+                shown.rgba[at + channel] = pixels[at + 2 - channel];
+        return shown;
     }
 
-    /// Repeats `attempt`, a second apart, until the window shows what the twin shows.
+    /// Goes on until the window shows what the twin shows. `attempt` is made at once, and again a second
+    /// apart only while the window still shows what it showed before: so it cannot land on what comes next.
     bool reachesTwin(const Callback& attempt) {
         twin.wait(1s);
         const Bitmap picture = twin.render();
-        int looks = 0;
-        return eventually([&] {
-            if (shows(picture)) return true;
-            if (looks++ % 10 == 0) attempt();
+        std::optional<std::chrono::steady_clock::time_point> lastAttempt;
+        const bool reached = eventually([&] {
+            const Bitmap shown = screen();
+            if (showsMostOf(shown, picture)) return true;
+            if (const auto now = std::chrono::steady_clock::now();
+                !lastAttempt || (now - *lastAttempt >= 1s && showsMostOf(shown, before))) {
+                attempt();
+                lastAttempt = now;
+            }
             return false;
         });
+        before = picture;
+        return reached;
     }
 
     bool reaches(const std::string& scene, const Callback& attempt) {
@@ -145,6 +203,8 @@ protected:
     TemporaryDirectory home;
     /// The same game without a window: it knows what each scene looks like.
     TestGame twin{{.kind = DeviceOptions::Kind::simulator, .documents = withRecord(home, "twin")}};
+    /// What the window was last seen to show.
+    Bitmap before;
     std::optional<Process> server;
     std::string display;
 };
@@ -163,21 +223,55 @@ TEST_F(RealWindow, IsClickedFromTheHomeScreenIntoAMissionAndClosed) {
     ASSERT_TRUE(reaches("dispatcherMinigame", [&] { click({430, 175}); }));
 
     // The back key leads through the hub and the home screen to the question whether to quit.
-    twin.enter("menu");
+    ASSERT_TRUE(reaches("office", [&] { pressBack(); }));
+    ASSERT_TRUE(reaches("menu", [&] { pressBack(); }));
     twin.key("q");
-    ASSERT_TRUE(reachesTwin([&] {
-        xdotool({"search", "--name", "Ashvolo", "windowfocus", "key", "Escape"});
+    twin.wait(1s);
+    const Bitmap question = twin.render();
+    const Rect yes = buttonOf(twin.tree(), "Yes");
+    // The key opens the question and closes it again, so it is pressed once only, unless it could not be.
+    bool isAsked = false;
+    ASSERT_TRUE(eventually([&] {
+        if (showsAllOf(screen(), question, twin.engine().screen, yes)) return true;
+        if (!isAsked) isAsked = pressBack();
+        return false;
     }));
-    click(twin.findText("Yes").value().position);
+    click(yes.center());
 
-    EXPECT_EQ(game.exitCode(), 0);
+    EXPECT_EQ(game.exitCode(), 0) << home.read("game.log").value();
     EXPECT_THAT(home.read("game.log").value(), testing::Not(testing::HasSubstr("Error")));
     EXPECT_THAT(home.read("ashvolo/session.dat").value(),
                 testing::AllOf(testing::HasSubstr(R"("coins":7)"), testing::HasSubstr("language_index")));
 }
 
+// Around its box, the question is the home screen under half black; so is the home screen halfway through
+// the black that it comes in under.
+TEST(ScreenCheck, TakesNoFrameOfTheHomeScreenFadingInForTheQuestion) {
+    TestGame game{{.kind = DeviceOptions::Kind::simulator}};
+    game.enter("menu");
+    game.wait(1s);
+    game.key("q");
+    const Bitmap question = game.render();
+    const Rect yes = buttonOf(game.tree(), "Yes");
+    game.wait(1s);
+    EXPECT_TRUE(showsAllOf(game.render(), question, game.engine().screen, yes))
+        << "while the home screen moves";
+    game.key("q");
+
+    game.enter("office");
+    game.enter("menu");
+    int takenByMost = 0;
+    for (int frame = 0; frame < 40; ++frame, game.wait(1000ms / 60)) {
+        const Bitmap shown = game.render();
+        EXPECT_FALSE(showsAllOf(shown, question, game.engine().screen, yes)) << "frame " << frame;
+        takenByMost += showsMostOf(shown, question);
+    }
+    // Else the frames would not show what the check is for.
+    EXPECT_GT(takenByMost, 0);
+}
+
 TEST_F(RealWindow, WithoutADisplaySaysSoAndFails) {
-    EXPECT_EQ(launch("").exitCode(), 1);
+    EXPECT_EQ(launch("").exitCode(), 1) << home.read("game.log").value();
     EXPECT_THAT(home.read("game.log").value(), testing::HasSubstr("no display"));
 }
 
