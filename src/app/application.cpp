@@ -48,7 +48,7 @@ void Application::start() {
 
     app_ = std::make_unique<App>(engine, settings_);
     App& app = *app_;
-    app.utils.print_r(encodeSession(app.session));
+    app.utils.print_r(*app.session.source);  // What the file held, as the session now stands.
     app.sounds.bgMusic("bg_music", musicVolume);
 
     if (!settings_.disable_remote_config) {

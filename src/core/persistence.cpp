@@ -50,7 +50,8 @@ std::optional<Json> Persistence::loadTable(const std::string& fileName, Director
 Session Persistence::loadSession() const {
     const Settings& settings = app_.tolvik_settings;
     const std::string& fileName = settings.session_data_file;
-    if (const auto record = loadTable(fileName); record && record->is_object()) return decodeSession(*record);
+    if (auto record = loadTable(fileName); record && record->is_object())
+        return decodeSession(std::move(*record));
 
     if (const auto kept = setAside(app_.engine.files, fileName))
         app_.engine.print(fmt::format("The saved game could not be read. It is kept as {}", *kept));
@@ -60,9 +61,9 @@ Session Persistence::loadSession() const {
 }
 
 void Persistence::saveSession() const {
-    Session& session = app_.session;
-    const std::string text = toJsonText(encodeSession(session));
-    if (app_.engine.files.write(app_.tolvik_settings.session_data_file, text)) session.source = text;
+    writeSession(app_.session, [this](const std::string& text) {
+        return app_.engine.files.write(app_.tolvik_settings.session_data_file, text);
+    });
 }
 
 }  // namespace ashvolo

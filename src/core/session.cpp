@@ -1,6 +1,7 @@
 #include "core/session.hpp"
 
 #include <algorithm>
+#include <ranges>
 
 #include "platform/json.hpp"
 
@@ -9,9 +10,8 @@ namespace {
 
 constexpr int startingCoins = 5;
 
-// Beyond what play can reach, and small enough that adding to them cannot overflow.
-constexpr double largestCount = 2e9;
-constexpr double largestTime = 1e15;
+// Far beyond what a clock can show, and small enough that the age of the record cannot overflow.
+constexpr std::int64_t largestTime = 1'000'000'000'000'000;
 
 /// Calls `visit` with the key and the member pointer of every field.
 void forEachField(const auto& visit) {
@@ -34,14 +34,6 @@ void forEachField(const auto& visit) {
     visit("coppa", &Session::coppa);
 }
 
-template <class Integer>
-std::optional<Integer> wholeNumber(const Json& value, double largest) {
-    // A count written as "12", by hand or by another build, is still the player's twelve coins.
-    const auto number = readNumber(value);
-    if (!number) return {};
-    return static_cast<Integer>(std::clamp(*number, -largest, largest));
-}
-
 void read(const Json& value, std::optional<bool>& field) {
     field = asBool(value);
 }
@@ -50,16 +42,20 @@ void read(const Json& value, std::optional<std::string>& field) {
     field = asString(value);
 }
 
+// A count written as "12", by hand or by another build, is still the player's twelve coins.
 void read(const Json& value, std::optional<int>& field) {
-    field = wholeNumber<int>(value, largestCount);
+    field.reset();
+    if (const auto number = readWholeNumber(value))
+        field = static_cast<int>(std::clamp<std::int64_t>(*number, std::numeric_limits<int>::min(),
+                                                          std::numeric_limits<int>::max()));
 }
 
 void read(const Json& value, std::optional<std::int64_t>& field) {
-    field = wholeNumber<std::int64_t>(value, largestTime);
+    field = readWholeNumber(value);
 }
 
-void read(const Json& value, int& count) {
-    count = wholeNumber<int>(value, largestCount).value_or(0);
+void read(const Json& value, std::int64_t& count) {
+    count = readWholeNumber(value).value_or(0);
 }
 
 void read(const Json& value, std::optional<Gender>& field) {
@@ -88,6 +84,32 @@ void write(Json& record, const char* key, const T& field) {
     record[key] = field;
 }
 
+void readFields(const Json& record, Session& session) {
+    forEachField([&](const char* key, auto field) { read(member(record, key), session.*field); });
+    if (session.first_run) session.first_run = std::clamp(*session.first_run, -largestTime, largestTime);
+}
+
+/// A member of the record as it stood before a save wrote over it; nothing when it was absent.
+struct Overwritten {
+    const char* key;
+    std::optional<Json> value;
+};
+
+/// Compared with what the record's own value reads as, so that a value the game cannot read, or reads
+/// from a text, stays in the file until the game changes the field.
+std::vector<Overwritten> writeChanges(const Session& session, Json& record) {
+    Session stored;
+    readFields(record, stored);
+    std::vector<Overwritten> overwritten;
+    forEachField([&](const char* key, auto field) {
+        if (session.*field == stored.*field) return;
+        const auto found = record.find(key);
+        overwritten.push_back({key, found == record.end() ? std::nullopt : std::optional(std::move(*found))});
+        write(record, key, session.*field);
+    });
+    return overwritten;
+}
+
 }  // namespace
 
 std::string_view nameOf(Gender gender) {
@@ -108,22 +130,29 @@ Session newSession(std::int64_t now, bool notifications) {
                           {"notifications", notifications}});
 }
 
-Session decodeSession(const Json& record) {
-    Session session{.source = toJsonText(record)};
-    forEachField([&](const char* key, auto field) { read(member(record, key), session.*field); });
+Session decodeSession(Json record) {
+    Session session{.source = JsonBox(record.is_object() ? std::move(record) : Json::object())};
+    readFields(*session.source, session);
     return session;
 }
 
 Json encodeSession(const Session& session) {
-    Json record = parseJson(session.source).value_or(Json::object());
-    if (!record.is_object()) record = Json::object();
-    // Compared with what the file's own value reads as, so that a value the game cannot read, or reads
-    // from a text, stays in the file until the game changes the field.
-    const Session stored = decodeSession(record);
-    forEachField([&](const char* key, auto field) {
-        if (session.*field != stored.*field) write(record, key, session.*field);
-    });
+    Json record = *session.source;
+    writeChanges(session, record);
     return record;
+}
+
+bool writeSession(Session& session, const std::function<bool(const std::string& text)>& write) {
+    Json& record = *session.source;
+    std::vector<Overwritten> overwritten = writeChanges(session, record);
+    if (write(toJsonText(record))) return true;
+    for (auto& [key, value] : overwritten | std::views::reverse) {
+        if (value)
+            record[key] = std::move(*value);
+        else
+            record.erase(key);
+    }
+    return false;
 }
 
 }  // namespace ashvolo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace ashvolo {
 namespace {
@@ -10,9 +11,22 @@ namespace {
 /// Copying, comparing and writing a value all recurse, so its depth must be bounded.
 constexpr int maxDepth = 64;
 constexpr size_t maxAnswerBytes = 256 << 10;
-/// Reading an object takes time by the square of the number of its keys.
-constexpr std::ptrdiff_t maxAnswerKeys = 10'000;
 constexpr double largestExactInteger = 0x1p53;
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r\n";
+    const size_t first = text.find_first_not_of(blanks);
+    if (first == text.npos) return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::int64_t wholePart(double number) {
+    // 2^63 is a double and the first number past the range; the lowest end, -2^63, is exact.
+    constexpr double beyond = 0x1p63;
+    if (number >= beyond) return std::numeric_limits<std::int64_t>::max();
+    if (number <= -beyond) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(number);
+}
 
 bool isNestedTooDeeply(std::string_view text) {
     int depth = 0;
@@ -34,6 +48,29 @@ bool isNestedTooDeeply(std::string_view text) {
 
 }  // namespace
 
+JsonBox::JsonBox() : value_(std::make_unique<Json>(Json::object())) {}
+JsonBox::JsonBox(Json value) : value_(std::make_unique<Json>(std::move(value))) {}
+JsonBox::JsonBox(const JsonBox& other) : value_(std::make_unique<Json>(*other)) {}
+JsonBox::JsonBox(JsonBox&& other) noexcept = default;
+JsonBox& JsonBox::operator=(const JsonBox& other) {
+    if (this != &other) value_ = std::make_unique<Json>(*other);
+    return *this;
+}
+JsonBox& JsonBox::operator=(JsonBox&& other) noexcept = default;
+JsonBox::~JsonBox() = default;
+Json& JsonBox::operator*() {
+    return *value_;
+}
+const Json& JsonBox::operator*() const {
+    return *value_;
+}
+Json* JsonBox::operator->() {
+    return value_.get();
+}
+const Json* JsonBox::operator->() const {
+    return value_.get();
+}
+
 std::optional<Json> parseJson(std::string_view text) {
     if (isNestedTooDeeply(text)) return {};
     Json value = Json::parse(text, nullptr, false);
@@ -42,8 +79,7 @@ std::optional<Json> parseJson(std::string_view text) {
 }
 
 std::optional<Json> parseAnswer(std::string_view body) {
-    // Every key is followed by a colon.
-    if (body.size() > maxAnswerBytes || std::ranges::count(body, ':') > maxAnswerKeys) return {};
+    if (body.size() > maxAnswerBytes) return {};
     return parseJson(body);
 }
 
@@ -82,11 +118,30 @@ std::optional<double> readNumber(const Json& value) {
     return value.is_string() ? parseNumber(value.get_ref<const std::string&>()) : asNumber(value);
 }
 
+std::optional<std::int64_t> readWholeNumber(const Json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        return static_cast<std::int64_t>(
+            std::min<std::uint64_t>(number, std::numeric_limits<std::int64_t>::max()));
+    }
+    if (value.is_number_integer()) return value.get<std::int64_t>();
+    if (value.is_string()) {
+        // Digits alone are read as they stand, since a double holds only 53 bits of them.
+        const std::string_view text = trimmed(value.get_ref<const std::string&>());
+        std::int64_t number = 0;
+        const char* end = text.data() + text.size();
+        if (const auto result = std::from_chars(text.data(), end, number);
+            result.ec == std::errc{} && result.ptr == end)
+            return number;
+    }
+    const auto number = readNumber(value);
+    if (!number) return {};
+    return wholePart(*number);
+}
+
 std::optional<double> parseNumber(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n";
-    const size_t first = text.find_first_not_of(blanks);
-    if (first == text.npos) return {};
-    text = text.substr(first, text.find_last_not_of(blanks) - first + 1);
+    text = trimmed(text);
+    if (text.empty()) return {};
 
     double number = 0;
     const char* end = text.data() + text.size();

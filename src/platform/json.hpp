@@ -2,12 +2,14 @@
 // key, a wrong type or a container that is no object.
 #pragma once
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/json_fwd.hpp"
+#include "platform/json_object.hpp"
 
 namespace ashvolo {
 
@@ -29,6 +31,9 @@ std::optional<std::string> asString(const Json& value);
 
 /// A number, or a text that reads as a finite one.
 std::optional<double> readNumber(const Json& value);
+/// The same as a whole number, exact over the whole range of 64 bits: a fraction is cut toward zero, and a
+/// number beyond the range reads as its nearer end.
+std::optional<std::int64_t> readWholeNumber(const Json& value);
 std::optional<double> parseNumber(std::string_view text);
 /// Anything but null and false.
 bool isTruthy(const Json& value);

@@ -108,8 +108,8 @@ std::optional<int> payDailyReward(App& app) {
     }
     if (last) common::print(app, "Showing daily rewards.");
 
-    const int before = last ? session.dailyRewardsCount.value_or(0) : 0;
-    const int day = before >= 1 && before < cycleLength ? before + 1 : 1;
+    const std::int64_t before = last ? session.dailyRewardsCount.value_or(0) : 0;
+    const int day = before >= 1 && before < cycleLength ? static_cast<int>(before) + 1 : 1;
     session.lastRunDay = todayText;
     session.dailyRewardsCount = day;
     payCoins(app, constants::dailyRewardCoins[day - 1]);

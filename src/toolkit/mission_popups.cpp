@@ -1,6 +1,5 @@
 #include "toolkit/mission_popups.hpp"
 
-#include <limits>
 #include <utility>
 
 #include "toolkit/particles.hpp"
@@ -74,7 +73,7 @@ void CompletePopup::flyCoin() {
 }
 
 void CompletePopup::pay() {
-    if (int& solved = app_.session.solvedMinigames; solved < std::numeric_limits<int>::max()) ++solved;
+    app_.session.solvedMinigames = saturatingAdd(app_.session.solvedMinigames, 1);
     coinsView_->increaseCoinAmount();  // Its save holds the solved mission too.
     app_.sounds.play_sound("coin");
     confirmButton_->show();

@@ -52,18 +52,58 @@ TEST(Persistence, AValueTheGameCannotReadStaysUntilTheGameChangesItsField) {
 }
 
 TEST(Persistence, ACountWrittenAsTextIsThatCount) {
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
     struct Case {
         const char* coins;
-        int read;
+        std::int64_t read;
     };
     for (const auto& [coins, read] : {Case{R"("12")", 12},
                                       {R"(" 12 ")", 12},
                                       {R"("1e1")", 10},
                                       {R"("-3")", -3},
+                                      {R"("9007199254740993")", 9'007'199'254'740'993},
+                                      {R"(" 9223372036854775807 ")", most},
+                                      {R"("-9223372036854775808")", -most - 1},
+                                      {R"("99999999999999999999")", most},
                                       {R"("12 coins")", 0},
                                       {R"("")", 0},
                                       {"null", 0}})
         EXPECT_EQ(decodeSession(oddRecord(fmt::format(R"("coins": {})", coins))).coins, read) << coins;
+}
+
+TEST(Persistence, ARecordOfVeryManyKeysLoadsAndSavesInAMoment) {
+    const TemporaryDirectory documents;
+    std::string text = R"({"coins": 7)";
+    for (int key = 0; key < 200'000; ++key) text += fmt::format(R"(, "kept{}": [{}])", key, key);
+    documents.write("session.dat", text + "}");
+    const auto start = std::chrono::steady_clock::now();
+    TestGame game({.documents = documents.path()});
+    App& app = game.app();
+    app.session.coins = 8;
+    app.utils.persistence.saveSession();
+    // Were each key looked up in a list, this would take minutes.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);
+
+    const Json saved = Json::parse(documents.read("session.dat").value());
+    EXPECT_EQ(saved.at("coins"), 8);
+    for (const int key : {0, 199'999}) EXPECT_EQ(saved.at(fmt::format("kept{}", key)), Json::array({key}));
+}
+
+TEST(Persistence, ASaveWritesBackWhatTheGameLeftAsTheFileHeldIt) {
+    const TemporaryDirectory documents;
+    TestGame({.documents = documents.path()}).app();
+    Json record = Json::parse(documents.read("session.dat").value());
+    record.update(Json::parse(R"({"zeta": {"b": [1.5, null, "\u00e9"], "a": {}}, "coins": "12",
+                                  "alpha": 18446744073709551615, "solvedMinigames": 2.5, "": -0.0})"));
+    documents.write("session.dat", toJsonText(record));
+
+    TestGame game({.documents = documents.path()});
+    App& app = game.app();
+    ASSERT_EQ(app.session.coins, 12);
+    app.session.coins = 13;
+    app.utils.persistence.saveSession();
+    record["coins"] = 13;
+    EXPECT_EQ(Json::parse(documents.read("session.dat").value()), record);  // Order included.
 }
 
 TEST(Persistence, TheGameWritesOverAnOddValueOnceItChangesTheField) {

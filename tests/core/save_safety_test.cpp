@@ -98,5 +98,20 @@ TEST(SaveSafety, OnAFullDiskTheOldRecordStaysAndTheNextSaveCatchesUp) {
     EXPECT_EQ(savedSession(game).coins, 6);
 }
 
+TEST(SaveSafety, AChangeThatAFullDiskRefusedAndThatIsThenTakenBackLeavesTheFileAsItWas) {
+    const TemporaryDirectory documents;
+    documents.write("session.dat", R"({"coins": "12", "sound": true})");
+    TestGame game({.documents = documents.path()});
+    App& app = game.app();
+    app.session.coins = 13;
+    {
+        const FullDisk full(20);
+        app.utils.persistence.saveSession();
+    }
+    app.session.coins = 12;
+    app.utils.persistence.saveSession();
+    EXPECT_EQ(member(game.app().utils.persistence.loadTable("session.dat").value(), "coins"), "12");
+}
+
 }  // namespace
 }  // namespace ashvolo

@@ -1,5 +1,9 @@
 // Files, JSON, the cipher and HTTP.
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <atomic>
+#include <random>
 #include <thread>
 
 #include "platform/cipher.hpp"
@@ -55,6 +59,59 @@ TEST(Json, HostileTextIsRefusedOrMadeHarmless) {
     EXPECT_FALSE(asInteger(Json(1e300)));
     EXPECT_FALSE(readNumber(Json("nan")));
     EXPECT_TRUE(member(Json::array({1}), "key").is_null());
+}
+
+TEST(Json, AnAnswerOfTinyKeysUpToTheByteCapIsReadAtOnce) {
+    constexpr size_t cap = 256 << 10;
+    std::string body = "{";
+    for (int key = 0; body.size() < cap - 20; ++key) body += fmt::format(R"("{}":0,)", key);
+    body += R"("last":1})";
+    const auto start = std::chrono::steady_clock::now();
+    const auto answer = parseAnswer(body);
+    EXPECT_LT(std::chrono::steady_clock::now() - start,
+              2s);  // Some 30,000 keys: looked up in a list, seconds.
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(member(*answer, "last"), 1);
+    EXPECT_FALSE(parseAnswer(body + std::string(cap, ' ')));
+}
+
+TEST(Json, AnObjectKeepsItsOrderAndFindsEachKeyThroughAnyChanges) {
+    // Sizes on both sides of where an object starts hashing its keys, and of each time its index grows.
+    std::mt19937 random(7);
+    Json object = Json::object();
+    std::vector<std::pair<std::string, int>> model;
+    const auto inModel = [&model](const std::string& key) {
+        return std::ranges::find(model, key, &std::pair<std::string, int>::first);
+    };
+    for (int step = 0; step < 20'000; ++step) {
+        const std::string key = fmt::format("k{}", random() % (step < 10'000 ? 40 : 400));
+        const auto found = inModel(key);
+        switch (random() % 4) {
+            case 0:
+            case 1:
+                object[key] = step;
+                if (found == model.end())
+                    model.emplace_back(key, step);
+                else
+                    found->second = step;
+                break;
+            case 2:
+                EXPECT_EQ(object.erase(key), found == model.end() ? 0U : 1U);
+                if (found != model.end()) model.erase(found);
+                break;
+            default:
+                ASSERT_EQ(object.contains(key), found != model.end()) << key;
+                if (found != model.end()) ASSERT_EQ(object.at(key), found->second) << key;
+        }
+    }
+    ASSERT_EQ(object.size(), model.size());
+    size_t index = 0;
+    for (const auto& [key, value] : object.items()) {
+        EXPECT_EQ(key, model[index].first);
+        EXPECT_EQ(value, model[index++].second);
+    }
+    const Json copy = object;
+    for (const auto& [key, value] : model) EXPECT_EQ(copy.at(key), value) << key;
 }
 
 TEST(Cipher, MatchesTheStandardAndComesBack) {

@@ -1,4 +1,5 @@
 #include "players/players.hpp"
+#include "toolkit/daily_reward.hpp"
 #include "toolkit/toolkit_fixture.hpp"
 
 namespace ashvolo {
@@ -25,6 +26,43 @@ TEST_F(MissionEnd, ACompletedMissionPaysOneCoinHoweverOftenItIsAskedTo) {
     game.wait(1300ms);
     EXPECT_EQ(game.scene(), "office");
     EXPECT_EQ(saved("coins"), 6);
+}
+
+TEST_F(MissionEnd, CountsAreReadWholeAndGrowToTheEndOfTheirRangeAtMost) {
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max(), least = -most - 1;
+    struct Case {
+        const char* saved;
+        std::int64_t read;
+    };
+    const Case cases[] = {{"9223372036854775807", most},
+                          {"9223372036854775806", most - 1},
+                          {"2147483647", 2'147'483'647},
+                          {"9007199254740993", 9'007'199'254'740'993},
+                          {R"("9223372036854775807")", most},
+                          {"18446744073709551615", most},
+                          {"1e30", most},
+                          {"-9223372036854775808", least},
+                          {"-1e30", least}};
+    const auto grown = [](std::int64_t count, int amount) {
+        return static_cast<std::int64_t>(std::min<__int128>(__int128{count} + amount, most));
+    };
+    // A count that stays at the end of the range stays as the file held it, perhaps beyond.
+    const auto savedCount = [this](const char* key) { return readWholeNumber(saved(key)); };
+    for (const auto& [savedValue, read] : cases) {
+        app.session = decodeSession(Json::parse(fmt::format(
+            R"({{"coins": {0}, "solvedMinigames": {0}, "dailyRewardsCount": {0}}})", savedValue)));
+        EXPECT_EQ(app.session.coins, read) << savedValue;
+        EXPECT_EQ(app.session.solvedMinigames, read) << savedValue;
+        EXPECT_EQ(app.session.dailyRewardsCount, read) << savedValue;
+
+        commonUI::showDailyReward(app, *mission).remove();  // The first day's, one coin.
+        mission->hud->showCompletePopup();
+        game.wait(3100ms);
+        EXPECT_EQ(savedCount("coins"), grown(read, 2)) << savedValue;
+        EXPECT_EQ(savedCount("solvedMinigames"), grown(read, 1)) << savedValue;
+        EXPECT_EQ(savedCount("dailyRewardsCount"), 1) << savedValue;
+        enterMission();
+    }
 }
 
 TEST_F(MissionEnd, AMissionThatIsGivenUpPaysNothingEvenIfItIsThenWon) {

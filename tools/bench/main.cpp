@@ -1,8 +1,11 @@
 // The bench: plays every scene at 1280x720 and prints what it costs, beside the floor that any frame
-// has on this machine, one blended full-screen picture. Usage: bench [scene...]
+// has on this machine, one blended full-screen picture; then starts on a huge saved record and taps.
+// Usage: bench [scene... | record]
 #include <sys/resource.h>
 
 #include <utility>
+
+#include "platform/json.hpp"
 
 #include "platform/desktop/offscreen.hpp"
 #include "players/players.hpp"
@@ -12,6 +15,8 @@ namespace {
 
 constexpr int stepsPerDrawnFrame = 3;
 constexpr int floorFrames = 300;
+/// About 50 MB of keys that the game does not know, as many years of another build might leave.
+constexpr int recordKeys = 2'500'000;
 
 double millisecondsOf(const auto& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -91,6 +96,33 @@ void benchScene(MeasuredGame& game, const std::string& scene) {
         printRow("  under its popup", game.measure([&] { game.wait(6s); }), floor, "");
 }
 
+/// Start-up reads the record, and a tap on the sound switch writes all of it, with the two fields changed.
+void benchRecord() {
+    MeasuredGame game;
+    std::string text = R"({"music":true,"sound":true,"coins":5)";
+    for (int key = 0; key < recordKeys; ++key) text += fmt::format(R"(,"kept{}":{})", key, key);
+    text += "}";
+    if (!game.engine().files.write("session.dat", text)) throw std::runtime_error("cannot write the record");
+
+    const double start = millisecondsOf([&] { game.start(); });
+    game.wait(600ms);  // The home screen's cover has lifted.
+    const Point soundSwitch = game.findImage("interface/sound.png").value().position;
+    const double tap = millisecondsOf([&] {
+        game.tap(soundSwitch);
+        game.wait(stepDuration);
+    });
+    const std::string saved = game.engine().files.read(document("session.dat")).value();
+    if (!saved.starts_with(R"({"music":false,"sound":false,"coins":5,"kept0":0,)") ||
+        saved.size() < text.size())
+        throw std::runtime_error("the tap did not save the whole record");
+    const double write = millisecondsOf([&] { game.engine().files.write("session.dat", saved); });
+    const double encode = millisecondsOf([&] { (void)toJsonText(*game.app().session.source); });
+    fmt::print(
+        "\nA record of {:.0f} MB and {} keys: started in {:.0f} ms; a tap saved it in {:.0f} ms, where "
+        "encoding it takes {:.0f} and writing the file {:.0f}.\n",
+        static_cast<double>(text.size()) / (1 << 20), recordKeys + 3, start, tap, encode, write);
+}
+
 void bench(const std::vector<std::string>& scenes) {
     std::optional<MeasuredGame> game;
     const double launch = millisecondsOf([&] { game.emplace().canvas().draw(); });
@@ -117,9 +149,11 @@ void bench(const std::vector<std::string>& scenes) {
 
 int main(int argc, char** argv) try {
     std::vector<std::string> scenes(argv + 1, argv + argc);
+    const bool isRecordAlone = scenes == std::vector<std::string>{"record"};
     if (scenes.empty())
         scenes.assign(ashvolo::players::gameScenes.begin(), ashvolo::players::gameScenes.end());
-    ashvolo::bench(scenes);
+    if (!isRecordAlone) ashvolo::bench(scenes);
+    if (isRecordAlone || argc == 1) ashvolo::benchRecord();
 } catch (const std::exception& error) {
     fmt::print(stderr, "bench: {}\n", error.what());
     return 1;

@@ -43,7 +43,7 @@ ScenesMenu::ScenesMenu(App& app) : Scene(app.engine) {
         });
     }
     addButton("+10 Coins", {400, 220}, [&app] {
-        app.session.coins += 10;
+        app.session.coins = saturatingAdd(app.session.coins, 10);
         app.utils.persistence.saveSession();
     });
 }

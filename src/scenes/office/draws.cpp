@@ -10,7 +10,7 @@ constexpr int beginnersMissions = 10;
 
 }  // namespace
 
-Cast drawCast(Random& random, int solvedMinigames) {
+Cast drawCast(Random& random, std::int64_t solvedMinigames) {
     if (solvedMinigames <= beginnersMissions)
         return {.hero = solvedMinigames != dispatchersTurn, .dispatcher = true};
     const bool hero = !random.oneIn(5);

@@ -16,7 +16,7 @@ struct Route {
     bool pole = false, garage = false;
 };
 
-Cast drawCast(Random& random, int solvedMinigames);
+Cast drawCast(Random& random, std::int64_t solvedMinigames);
 /// An accident that has a mission, and another mission than the last.
 const Accident& getNextMinigame(Random& random, const std::optional<std::string>& lastMinigame);
 Route drawRoute(Random& random);

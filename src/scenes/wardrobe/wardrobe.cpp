@@ -133,7 +133,7 @@ void Wardrobe::handleItemPurchase(SlidePage& page) {
     common::print(app, "Purchasing item. Price:{} wallet:{}", item.price, app.session.coins);
     if (app.session.coins < item.price) return coinsView_->bounce();
 
-    app.session.coins -= item.price;
+    app.session.coins = saturatingAdd(app.session.coins, -item.price);
     constants::unlockItem(app, item.id);  // Its one save holds both the price and the item.
     logEvent("coinsRemoved", std::to_string(item.price));
     logEvent("itemBought", item.id);
