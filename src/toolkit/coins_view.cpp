@@ -6,33 +6,19 @@
 #include "toolkit/screen_hooks.hpp"
 
 namespace ashvolo {
-namespace {
-
-constexpr double labelWidth = 50;
-
-}  // namespace
 
 CoinsView::CoinsView(App& app) : Group(app.engine), app_(app) {
     moveTo({engine.screen.right() - 55 - app.utils.get_safe_offset(), engine.screen.top() + 30});
     addImage("images/interface/coin-pad.png", {98, 53});
     // The box is only as high as its line, so that a pulse swells the number where it stands.
-    fit_ = addGroup({15, -1});
-    label_ = fit_->addText("", {.font = fonts::display, .size = 14, .box = Size{labelWidth, 0}}, {});
+    label_ = addText(std::to_string(app.session.coins),
+                     {.font = fonts::display, .size = 14, .box = Size{50, 0}}, {15, -1});
     coin_ = addImage("images/interface/coin.png", {35, 35}, {-21, -1});
-    showCoins();
-}
-
-void CoinsView::showCoins() {
-    label_->setText(std::to_string(app_.session.coins));
-    // A count too long for the pad is drawn smaller, so that every digit shows.
-    double widest = 0;
-    for (const Text::Line& line : label_->lines()) widest = std::max(widest, line.box.width());
-    fit_->setScale(widest > labelWidth ? labelWidth / widest : 1);
 }
 
 void CoinsView::refresh(bool animate) {
     common::print(app_, "Refreshing coins view");
-    showCoins();
+    label_->setText(std::to_string(app_.session.coins));
     if (!animate) return;
     label_->cancelTweens();
     label_->setScale(1);

@@ -17,10 +17,7 @@ public:
     void animateCoin();
 
 private:
-    void showCoins();
-
     App& app_;
-    Handle<Group> fit_;
     Handle<Text> label_;
     Handle<Image> coin_;
 };
