@@ -53,8 +53,9 @@ Session Persistence::loadSession() const {
     if (auto record = loadTable(fileName); record && record->is_object())
         return decodeSession(std::move(*record));
 
+    // On the console even where the game's own lines are off: whoever looks for the lost record finds it.
     if (const auto kept = setAside(app_.engine.files, fileName))
-        app_.engine.print(fmt::format("The saved game could not be read. It is kept as {}", *kept));
+        app_.engine.host.writeConsole(fmt::format("The saved game could not be read. It is kept as {}", *kept));
     const Session session = newSession(app_.engine.wallClock(), settings.push_notifications);
     saveTable(encodeSession(session), fileName);
     return session;

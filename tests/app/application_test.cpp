@@ -116,7 +116,7 @@ TEST(DamagedSave, EachIsKeptUnderANameOfItsOwnUntilTheOldestOfFiveGoes) {
             damaged.push_back(fmt::format(R"({{"coins": {}, "mu)", 40 + start));
             documents.write("session.dat", damaged.back());
         }
-        TestGame game({.documents = documents.path()}, {.store = "sorvanti", .debug = true});
+        TestGame game({.documents = documents.path()}, {.store = "sorvanti"});
         game.start();
 
         for (size_t age = 0; age <= 5; ++age) {

@@ -2,6 +2,7 @@
 
 #include "promotion/crosspromo/grid_geometry.hpp"
 #include "promotion/publisher.hpp"
+#include "support/pictures.hpp"
 
 namespace ashvolo {
 namespace {
@@ -179,11 +180,14 @@ std::vector<IconAnswer> iconAnswers() {
         {"Unavailable", {"Try later", 503, "text/html"}, 3},
         {"SignInPage", {"<html><body>Sign in to the hotel's network</body></html>", 200, "text/html"}, 2},
         {"NotModifiedWithoutBody", {"", 304, ""}, 3},
-        {"PictureOfAnotherType", {png, 200, "text/plain"}, 1},
         {"SignatureAlone", {png.substr(0, 8), 200, "image/png"}, 2},
         {"Truncated", {png.substr(0, png.size() / 2), 200, "image/png"}, 3},
+        {"PictureTypedAsText", {png, 200, "text/plain"}, 1, true},
+        {"PictureTypedAsBytes", {png, 200, "application/octet-stream"}, 3, true},
         {"UntypedPicture", {png, 200, ""}, 2, true},
         {"TypedWithParameters", {png, 200, "Image/PNG; q=1"}, 1, true},
+        {"Jpeg", Publisher::jpeg("cross_v3/inky_bubbles-hd.png"), 2, true},
+        {"JpegOfThirtyThousand", {reframed(smallJpeg(), 30'000), 200, "image/jpeg"}, 1},
     };
 }
 
@@ -216,6 +220,20 @@ TEST_P(IconAnswers, KeepOnlyPicturesAndLetTheOthersShow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, IconAnswers, testing::ValuesIn(iconAnswers()), testing::PrintToStringParamName());
+
+TEST_F(CrossPromotion, FetchesAgainAnIconThatIsNoPicture) {
+    launch();
+    browse();
+    const auto icon = documents.read("game2-hd.png");
+    documents.write("game2-hd.png", "<html><body>Sign in to the hotel's network</body></html>");
+
+    launch();
+    browse();
+    EXPECT_THAT(icons(), SizeIs(3));
+    EXPECT_FALSE(game->findText("Game 2")) << "the blank card";
+    EXPECT_THAT(publisher.requestsWith("game2-hd.png"), SizeIs(2));
+    EXPECT_EQ(documents.read("game2-hd.png"), icon);
+}
 
 TEST_F(CrossPromotion, TheButtonFollowsTheRemoteSwitchEvenInMidBounce) {
     launch();

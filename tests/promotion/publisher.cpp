@@ -4,6 +4,7 @@
 
 #include "players/players.hpp"
 #include "simulator/recording_host.hpp"
+#include "support/pictures.hpp"
 
 namespace ashvolo {
 
@@ -52,6 +53,11 @@ Json Publisher::game(int number) {
 
 Publisher::Answer Publisher::picture(const std::string& resource) {
     return {Files(resourcesBesideProgram(), "").read(resource).value(), 200, "image/png"};
+}
+
+Publisher::Answer Publisher::jpeg(const std::string& resource) {
+    const auto bitmap = decodeBitmap(Files(resourcesBesideProgram(), "").pathOf(resource).value());
+    return {jpegOf(bitmap.value()), 200, "image/jpeg"};
 }
 
 void Publisher::serveHouseAd(const Json& creative, const Json& layoutTemplate) {

@@ -21,6 +21,8 @@ public:
     /// An entry of the games list.
     static Json game(int number);
     static Answer picture(const std::string& resource);
+    /// That picture saved again as a JPEG.
+    static Answer jpeg(const std::string& resource);
 
     void serveHouseAd(const Json& creative, const Json& layoutTemplate);
     void serveHouseAdBodies(Answer creative, Answer layoutTemplate);

@@ -27,6 +27,8 @@ struct Bitmap {
     std::vector<unsigned char> rgba;
 };
 
+/// Of a PNG or JPEG file. Nothing for any other format, nor for a picture larger than the game can afford,
+/// which is known from its header before anything is decoded.
 std::optional<Bitmap> decodeBitmap(const std::string& path);
 
 class Textures {

@@ -25,17 +25,6 @@ std::string inNewIconsFolder(const std::string& address) {
     return fmt::format("{}", fmt::join(common::split(address, "/icons/"), "/new_icons/"));
 }
 
-/// Like the house ads' pictures, an icon is a PNG; a server may leave its type unsaid, but not say another.
-/// Error pages and portals' sign-in pages come as 200 too.
-bool looksLikePng(const Response& response) {
-    std::string type = response.header("content-type");
-    type.erase(std::min(type.find(';'), type.size()));
-    std::erase_if(type, [](unsigned char c) { return std::isspace(c); });
-    std::ranges::transform(type, type.begin(), [](unsigned char c) { return std::tolower(c); });
-    constexpr std::string_view signature("\x89PNG\r\n\x1a\n", 8);
-    return (type.empty() || type == "image/png") && response.body.starts_with(signature);
-}
-
 }  // namespace
 
 Logger debugLog(const App& app) {
@@ -161,11 +150,18 @@ void GamesCache::save_games_list(GamesList list) {
 }
 
 bool GamesCache::hasIcon(const Game& game) const {
-    return app_.utils.persistence.fileExists(game.iconFile(suffix_));
+    const std::string file = game.iconFile(suffix_);
+    if (decodedIcons_.contains(file)) return true;
+    if (!app_.utils.persistence.fileExists(file)) return false;
+    // An older build kept whatever came, sign-in pages too: a file that is no picture is fetched again.
+    const auto path = engine.files.pathOf(document(file));
+    if (!path || !decodeBitmap(*path)) return false;
+    decodedIcons_.insert(file);
+    return true;
 }
 
 bool GamesCache::isSettled(const Game& game) const {
-    return hasIcon(game) || failedIcons_.contains(game.iconFile(suffix_));
+    return failedIcons_.contains(game.iconFile(suffix_)) || hasIcon(game);
 }
 
 bool GamesCache::all_icons_present() const {
@@ -190,6 +186,7 @@ void GamesCache::on_icon(const Response& response, const std::string& file) {
     // Without a network the others would fail alike; the next grid or list starts again.
     if (response.error) return print_("Download error: {}: {}", response.url, *response.error);
     if (storeIcon(response, file)) {
+        decodedIcons_.insert(file);
         print_("Download success: {}", response.url);
     } else {
         print_("Download failed ({}): {}", response.status, response.url);
@@ -199,7 +196,9 @@ void GamesCache::on_icon(const Response& response, const std::string& file) {
 }
 
 bool GamesCache::storeIcon(const Response& response, const std::string& file) const {
-    if (!response.isOk() || !looksLikePng(response)) return false;
+    // Error pages and portals' sign-in pages come as 200 too, and a server may give a picture any type:
+    // what decodes is kept, whatever its type says.
+    if (!response.isOk()) return false;
     // Under another name until it has decoded, so that no broken icon ever stands under its own.
     const Files& files = engine.files;
     const std::string unchecked = file + ".part";

@@ -26,8 +26,9 @@ public:
     std::optional<GamesList> load_or_refresh_games();
     /// Brings the list up to date to learn of new games, and leaves their icons until someone looks.
     void prefetch();
-    /// False without a saved list. An icon whose answer in this run was no picture counts as there, so that
-    /// the grid shows the others; it is asked for again with the next list.
+    /// False without a saved list. An icon file that does not decode counts as missing. An icon whose answer
+    /// in this run was no picture counts as there, so that the grid shows the others; it is asked for again
+    /// with the next list.
     bool all_icons_present() const;
     /// The list that came with the game, where this store has one. Its icons lie in `artFolder`.
     std::optional<GamesList> load_fallback_list() const;
@@ -66,6 +67,8 @@ private:
     bool isPrefetching_ = false;
     Request iconDownload_;
     std::set<std::string> failedIcons_;  ///< Their files, since the last list answer.
+    /// Icon files known to decode, so that the icon check decodes each only once in a run.
+    mutable std::set<std::string> decodedIcons_;
 };
 
 }  // namespace ashvolo::crosspromo
