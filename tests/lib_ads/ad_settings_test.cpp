@@ -57,18 +57,23 @@ TEST(AdSettings, ABrokenConnectionLeavesTheStoredSettingsAndTheDownloadDue) {
         << "a version is no way into the query";
 }
 
-TEST(AdSettings, AnAnswerThatWouldFreezeTheGameIsNotRead) {
+TEST(AdSettings, AnAnswerPastTheByteCapIsNotReadAndOneOfManyKeysWithinItIs) {
     const std::string valid = adDocument({adEntry("admob", "A")}).dump();
     std::string manyKeys = "{";
     for (int key = 0; key < 20'000; ++key) manyKeys += '"' + std::to_string(key) + "\":0,";
+    struct Case {
+        std::string body;
+        std::string firstAd;
+    };
 
     LoopbackServer server;
-    for (const std::string& body : {valid + std::string(300'000, ' '), manyKeys + valid.substr(1)}) {
+    for (const auto& [body, firstAd] :
+         {Case{valid + std::string(300'000, ' '), builtInFirstAd}, Case{manyKeys + valid.substr(1), "A"}}) {
         server.serve(endpoint, {.body = body});
         MediationRig rig({.device = {.server = server.url()}});
         rig.waitForFirstLoads();
         EXPECT_TRUE(rig.file("lib_ads_data.json").contains("last_update")) << "the answer never came";
-        EXPECT_EQ(rig.watchInterstitial(), builtInFirstAd);
+        EXPECT_EQ(rig.watchInterstitial(), firstAd);
     }
 }
 
