@@ -121,7 +121,9 @@ protected:
     Process launch(const std::string& display) {
         home.write("outside_leaks.supp", outsideLeaks);
         return {{"env", "-i", "DISPLAY=" + display, "HOME=" + home.path(), "XDG_DATA_HOME=" + home.path(),
-                 "SDL_AUDIODRIVER=none", fmt::format("ASAN_OPTIONS=exitcode={}", faultFound),
+                 "SDL_AUDIODRIVER=none",
+                 // The leak check leaves out libraries' thread-local blocks, as in every test.
+                 fmt::format("ASAN_OPTIONS=exitcode={}:intercept_tls_get_addr=0", faultFound),
                  fmt::format("UBSAN_OPTIONS=exitcode={}", faultFound),
                  "LSAN_OPTIONS=suppressions=" + pathOf("outside_leaks.supp"), ASHVOLO_PROGRAM},
                 pathOf("game.log")};
