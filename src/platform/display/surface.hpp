@@ -3,7 +3,9 @@
 
 #include <SDL_surface.h>
 
-#include "platform/display/texture.hpp"
+#include <memory>
+
+#include "platform/display/picture_file.hpp"
 
 namespace ashvolo {
 

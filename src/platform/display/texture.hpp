@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/display/picture_file.hpp"
 #include "platform/files.hpp"
-#include "platform/geometry.hpp"
 
 namespace ashvolo {
 
@@ -20,16 +20,6 @@ struct Texture {
     Size size;         ///< In stage units.
     Size pixels;
 };
-
-/// A picture's pixels: four bytes each, red first, not premultiplied, top row first.
-struct Bitmap {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-};
-
-/// Of a PNG or JPEG file. Nothing for any other format, nor for a picture larger than the game can afford,
-/// which is known from its header before anything is decoded.
-std::optional<Bitmap> decodeBitmap(const std::string& path);
 
 class Textures {
 public:
