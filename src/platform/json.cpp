@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace ashvolo {
@@ -133,6 +134,12 @@ std::optional<std::int64_t> readWholeNumber(const Json& value) {
         if (const auto result = std::from_chars(text.data(), end, number);
             result.ec == std::errc{} && result.ptr == end)
             return number;
+        // Beyond a double's range too, the text is read as its nearer end, as a number is: strtod()
+        // tells a text too large (infinite) from one too small (zero or nearly).
+        double ignored = 0;
+        if (const auto result = std::from_chars(text.data(), end, ignored);
+            result.ec == std::errc::result_out_of_range && result.ptr == end)
+            return wholePart(std::strtod(std::string(text).c_str(), nullptr));
     }
     const auto number = readNumber(value);
     if (!number) return {};

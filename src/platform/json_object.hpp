@@ -1,6 +1,6 @@
 // The object type of our JSON values. Members keep the order in which they were read or added, so a file
 // that the game writes back keeps its layout, and a key is found in constant time however many there are,
-// so reading an object takes time in proportion to its size.
+// so reading an object takes time in proportion to its size, whatever keys an answer chose.
 #pragma once
 
 #include <bit>
@@ -12,6 +12,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/keyed_hash.hpp"
 
 namespace ashvolo {
 
@@ -116,7 +118,7 @@ private:
         std::uint32_t hash = 0;
     };
 
-    static std::size_t hashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+    static std::size_t hashOf(std::string_view key) { return keyedHash(key); }
     static std::uint32_t highHalf(std::size_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
 
     template <class Iterator>

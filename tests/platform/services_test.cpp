@@ -8,6 +8,7 @@
 
 #include "platform/cipher.hpp"
 #include "platform/json.hpp"
+#include "platform/keyed_hash.hpp"
 #include "support/loopback_server.hpp"
 #include "support/test_device.hpp"
 
@@ -73,6 +74,58 @@ TEST(Json, AnAnswerOfTinyKeysUpToTheByteCapIsReadAtOnce) {
     ASSERT_TRUE(answer);
     EXPECT_EQ(member(*answer, "last"), 1);
     EXPECT_FALSE(parseAnswer(body + std::string(cap, ' ')));
+}
+
+TEST(Json, KeysChosenToCollideUnderTheStandardHashReadAsQuicklyAsAnyOthers) {
+    // Under the standard hash, the keys start in the first eighth of the positions of an index of each
+    // size that the object grows through, so that every one walks to the end of one long run of them.
+    constexpr size_t cap = 256 << 10, largestIndex = 1 << 16;
+    const auto answerOf = [](const std::function<std::string(int)>& nextKey) {
+        std::string body = "{";
+        for (int key = 0; body.size() < cap - 40; ++key) body += fmt::format(R"("{}":0,)", nextKey(key));
+        return body + R"("last":1})";
+    };
+    const std::string ordinary = answerOf([](int key) { return fmt::format("c{}", key); });
+    const size_t run = std::ranges::count(ordinary, ':') / 8;
+    int tried = 0;
+    const std::string chosen = answerOf([&](int) {
+        for (;;) {
+            std::string key = fmt::format("c{}", tried++);
+            if (std::hash<std::string_view>{}(key) % largestIndex < run) return key;
+        }
+    });
+    const auto quickestRead = [](const std::string& body) {
+        auto quickest = std::chrono::steady_clock::duration::max();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(member(parseAnswer(body).value(), "last"), 1);
+            quickest = std::min(quickest, std::chrono::steady_clock::now() - start);
+        }
+        return quickest;
+    };
+    const auto ordinaryTime = quickestRead(ordinary), chosenTime = quickestRead(chosen);
+    EXPECT_LT(chosenTime, 4 * ordinaryTime + 50ms)
+        << "chosen keys " << Duration(chosenTime).count() << " ms, ordinary ones "
+        << Duration(ordinaryTime).count() << " ms";
+}
+
+TEST(KeyedHash, MatchesTheStandardAndDiffersFromRunToRun) {
+    // The reference key and messages: bytes counting up from 0.
+    const std::array<std::uint64_t, 2> key{0x0706050403020100, 0x0f0e0d0c0b0a0908};
+    std::string message;
+    for (char byte = 0; byte < 15; ++byte) message += byte;
+    EXPECT_EQ((sipHash<2, 4>(key, "")), 0x726fdb47dd0e0e31U);
+    EXPECT_EQ((sipHash<2, 4>(key, message)), 0xa129ca6149be45e5U);
+
+    // A process started anew draws a key of its own: the test runs again in one, where the text that the
+    // first run left stands.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    setenv("ASHVOLO_FIRST_RUNS_HASH", std::to_string(keyedHash("coins")).c_str(), false);
+    const auto isFirstRunsHash = [] {
+        return std::to_string(keyedHash("coins")) == getenv("ASHVOLO_FIRST_RUNS_HASH");
+    };
+    EXPECT_TRUE(isFirstRunsHash());
+    EXPECT_EXIT(std::exit(isFirstRunsHash() ? 1 : 0), testing::ExitedWithCode(0), "");
 }
 
 TEST(Json, AnObjectKeepsItsOrderAndFindsEachKeyThroughAnyChanges) {

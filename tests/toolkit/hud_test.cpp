@@ -42,7 +42,10 @@ TEST_F(MissionEnd, CountsAreReadWholeAndGrowToTheEndOfTheirRangeAtMost) {
                           {"18446744073709551615", most},
                           {"1e30", most},
                           {"-9223372036854775808", least},
-                          {"-1e30", least}};
+                          {"-1e30", least},
+                          {R"("1e400")", most},
+                          {R"("-1e400")", least},
+                          {R"("1e-400")", 0}};
     const auto grown = [](std::int64_t count, int amount) {
         return static_cast<std::int64_t>(std::min<__int128>(__int128{count} + amount, most));
     };

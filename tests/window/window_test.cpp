@@ -91,9 +91,12 @@ public:
         if (error != 0) throw std::runtime_error("cannot start " + command[0]);
     }
 
+    /// A program that does not end when asked to, within the time it is given for anything, is killed.
     ~Process() {
         if (hasEnded()) return;
         kill(id_, SIGTERM);
+        if (eventually([this] { return hasEnded(); })) return;
+        kill(id_, SIGKILL);
         waitpid(id_, nullptr, 0);
     }
 
