@@ -48,7 +48,8 @@ public:
 
     bool empty() const noexcept { return members_.empty(); }
     size_type size() const noexcept { return members_.size(); }
-    size_type max_size() const noexcept { return std::numeric_limits<std::uint32_t>::max() - 1; }
+    /// The index holds four slots or more for each member, and 32-bit hashes place them.
+    size_type max_size() const noexcept { return size_type{1} << 30; }
 
     iterator find(std::string_view key) { return begin() + locate(key); }
     const_iterator find(std::string_view key) const { return begin() + locate(key); }
@@ -65,12 +66,15 @@ public:
     /// Leaves a member that holds the key as it stands.
     template <class K, class V>
     std::pair<iterator, bool> emplace(K&& key, V&& value) {
-        if (const size_type found = locate(key); found != size()) return {begin() + found, false};
+        const std::uint32_t hash = slots_.empty() ? 0 : hashOf(key);
+        if (const size_type found = locate(key, hash); found != size()) return {begin() + found, false};
         members_.emplace_back(std::forward<K>(key), std::forward<V>(value));
-        if (!slots_.empty() && 2 * size() <= slots_.size())
-            place(size() - 1);
-        else if (size() > smallSize)
-            reindex();
+        if (slots_.empty()) {
+            if (size() > smallSize) reindex();
+        } else {
+            if (2 * size() > slots_.size()) grow();
+            place(size() - 1, hash);
+        }
         return {end() - 1, true};
     }
     std::pair<iterator, bool> insert(const value_type& member) {
@@ -112,14 +116,14 @@ private:
     static constexpr size_type smallSize = 8;
 
     /// An entry of the open-addressed index: the member's position plus one (0 for an empty slot) and
-    /// the high half of its key's hash, which settles most comparisons without reading the key.
+    /// its key's hash, which places it when the index grows, and settles most comparisons without
+    /// reading the key.
     struct Slot {
         std::uint32_t position = 0;
         std::uint32_t hash = 0;
     };
 
-    static std::size_t hashOf(std::string_view key) { return keyedHash(key); }
-    static std::uint32_t highHalf(std::size_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+    static std::uint32_t hashOf(std::string_view key) { return static_cast<std::uint32_t>(keyedHash(key)); }
 
     template <class Iterator>
     Iterator checked(Iterator found) const {
@@ -128,36 +132,44 @@ private:
     }
 
     /// The position of the member, or size() when there is none.
-    size_type locate(std::string_view key) const {
+    size_type locate(std::string_view key) const { return locate(key, slots_.empty() ? 0 : hashOf(key)); }
+
+    /// With the key's hash, which is not read while there is no index.
+    size_type locate(std::string_view key, std::uint32_t hash) const {
         if (slots_.empty()) {
             for (size_type i = 0; i < size(); ++i)
                 if (members_[i].first == key) return i;
             return size();
         }
-        const std::size_t hash = hashOf(key);
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
             const Slot slot = slots_[i];
             if (slot.position == 0) return size();
-            if (slot.hash == highHalf(hash) && members_[slot.position - 1].first == key)
-                return slot.position - 1;
+            if (slot.hash == hash && members_[slot.position - 1].first == key) return slot.position - 1;
         }
     }
 
-    void place(size_type position) {
-        const std::size_t hash = hashOf(members_[position].first);
+    void place(size_type position, std::uint32_t hash) {
         const std::size_t mask = slots_.size() - 1;
         std::size_t i = hash & mask;
         while (slots_[i].position != 0) i = (i + 1) & mask;
-        slots_[i] = {static_cast<std::uint32_t>(position + 1), highHalf(hash)};
+        slots_[i] = {static_cast<std::uint32_t>(position + 1), hash};
     }
 
-    /// At most half of the slots are taken, which keeps the probes short.
+    /// At most half of the slots are taken, which keeps the probes short. The slots know their hashes, so
+    /// growing hashes no key again.
+    void grow() {
+        const std::vector<Slot> before = std::exchange(slots_, std::vector<Slot>(std::bit_ceil(4 * size())));
+        for (const Slot slot : before)
+            if (slot.position != 0) place(slot.position - 1, slot.hash);
+    }
+
+    /// Hashes every key: for the first index, and after an erase, which moves the members behind it.
     void reindex() {
         slots_.clear();
         if (size() <= smallSize) return;
         slots_.resize(std::bit_ceil(4 * size()));
-        for (size_type i = 0; i < size(); ++i) place(i);
+        for (size_type i = 0; i < size(); ++i) place(i, hashOf(members_[i].first));
     }
 
     std::vector<value_type> members_;

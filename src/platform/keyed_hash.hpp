@@ -27,15 +27,23 @@ std::uint64_t sipHash(const std::array<std::uint64_t, 2>& key, std::string_view 
         v0 ^= block;
     };
     // Little-endian blocks; the last holds the remaining bytes and, in its top byte, the length.
-    const auto littleEndian = [&text](size_t start, size_t count) {
+    const auto byteAt = [&text](size_t at) { return std::uint64_t{static_cast<unsigned char>(text[at])}; };
+    const auto littleEndian = [&](size_t start, size_t count) {
         std::uint64_t block = 0;
-        for (size_t byte = 0; byte < count; ++byte)
-            block |= std::uint64_t{static_cast<unsigned char>(text[start + byte])} << 8 * byte;
+        for (size_t byte = 0; byte < count; ++byte) block |= byteAt(start + byte) << 8 * byte;
         return block;
+    };
+    // Of fewer than eight bytes, read in at most two overlapping words: a loop of a byte at a time would
+    // take as long as the rest of the hash of a short key.
+    const auto lastBytes = [&](size_t start, size_t count) -> std::uint64_t {
+        if (count >= 4) return littleEndian(start, 4) | littleEndian(start + count - 4, 4) << 8 * (count - 4);
+        if (count == 0) return 0;
+        return byteAt(start) | byteAt(start + count / 2) << 8 * (count / 2) |
+               byteAt(start + count - 1) << 8 * (count - 1);
     };
     size_t start = 0;
     for (; start + 8 <= text.size(); start += 8) absorb(littleEndian(start, 8));
-    absorb(littleEndian(start, text.size() - start) | std::uint64_t{text.size()} << 56);
+    absorb(lastBytes(start, text.size() - start) | std::uint64_t{text.size()} << 56);
     v2 ^= 0xff;
     for (int i = 0; i < finalRounds; ++i) round();
     return v0 ^ v1 ^ v2 ^ v3;

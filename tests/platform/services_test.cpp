@@ -154,7 +154,9 @@ TEST(Json, AnObjectKeepsItsOrderAndFindsEachKeyThroughAnyChanges) {
                 break;
             default:
                 ASSERT_EQ(object.contains(key), found != model.end()) << key;
-                if (found != model.end()) ASSERT_EQ(object.at(key), found->second) << key;
+                if (found != model.end()) {
+                    ASSERT_EQ(object.at(key), found->second) << key;
+                }
         }
     }
     ASSERT_EQ(object.size(), model.size());
