@@ -3,6 +3,7 @@
 
 #include "core/app.hpp"
 #include "core/lib_system_ui.hpp"
+#include "lib_ads/house_ads/creative.hpp"
 
 namespace ashvolo {
 
@@ -19,6 +20,10 @@ std::string configuredStore();
 /// holds the documents folder (see FolderLock), and the second leaves it as it was.
 inline constexpr const char* alreadyRunning =
     "Ashvolo is already running, so this copy closes and leaves the saved game alone.";
+
+/// The folders that the game makes in its documents folder, where the holder of the folder clears what
+/// writes cut short left behind. Any other folder there is not the game's.
+inline constexpr std::string_view madeFolders[]{house_ads::cacheFolder};
 
 struct LaunchOptions {
     std::string store = configuredStore();

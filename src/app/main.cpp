@@ -7,12 +7,14 @@
 int main() {
     using namespace ashvolo;
     Desktop desktop("Ashvolo", "ashvolo");
-    const EngineOptions options = desktop.engineOptions();
-    const FolderLock documents(options.documents);
+    EngineOptions options = desktop.engineOptions();
+    const FolderLock documents(options.documents, madeFolders);
     if (documents.isHeldElsewhere()) {
         desktop.showMessage(alreadyRunning);
         return EXIT_FAILURE;
     }
+    // The game's files go through the folder that the lock holds, and through no other put in its place.
+    options.documentsFolder = documents.folder();
     Engine engine(desktop, options);
     const Application application(engine, {});
     return desktop.run(engine);

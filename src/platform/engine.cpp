@@ -24,7 +24,7 @@ Engine::Engine(Host& host, const EngineOptions& options)
     : host(host),
       device(options.device),
       screen(device),
-      files(options.resources, options.documents),
+      files(options.resources, options.documents, options.documentsFolder),
       textures(*this),
       fonts(*this),
       scheduler(*this),

@@ -18,6 +18,8 @@ namespace ashvolo {
 struct EngineOptions {
     Device device{};
     std::string resources{}, documents{};
+    /// `documents`, open already (see FolderLock::folder()); else the engine's files open it.
+    int documentsFolder = -1;
     NetworkOptions network{};
 };
 

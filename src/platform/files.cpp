@@ -1,13 +1,17 @@
 #include "platform/files.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 namespace ashvolo {
 namespace {
@@ -16,14 +20,18 @@ namespace fs = std::filesystem;
 
 class Descriptor {
 public:
-    Descriptor(const std::string& path, int flags) : fd_(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
     ~Descriptor() {
         if (fd_ >= 0) close(fd_);
     }
 
     explicit operator bool() const { return fd_ >= 0; }
+    int get() const { return fd_; }
     bool flush() const { return fsync(fd_) == 0; }
 
     bool writeAll(std::string_view bytes) const {
@@ -49,16 +57,76 @@ private:
     int fd_;
 };
 
+/// A folder is opened to work in it and to flush it. A link in its place is not followed, so that what is
+/// done there stays inside the documents.
+constexpr int folderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+/// Where a file lies: a directory open to work in, and the file's name in it.
+struct Place {
+    int folder = AT_FDCWD;
+    Descriptor subfolder{};  ///< Holds `folder` open when that is a folder of the documents.
+    std::string name{};
+};
+
 bool staysInside(std::string_view name) {
     for (size_t slash; (slash = name.find('/')) != name.npos; name.remove_prefix(slash + 1))
         if (!isPlainFileName(name.substr(0, slash))) return false;
     return isPlainFileName(name);
 }
 
+/// The place of a name below an open directory, its folders opened one by one.
+std::optional<Place> placeIn(int directory, std::string_view name) {
+    if (directory < 0 || !staysInside(name)) return {};
+    Place place{.folder = directory};
+    for (size_t slash; (slash = name.find('/')) != name.npos; name.remove_prefix(slash + 1)) {
+        Descriptor folder(openat(place.folder, std::string(name.substr(0, slash)).c_str(), folderFlags));
+        if (!folder) return {};
+        place.folder = folder.get();
+        place.subfolder = std::move(folder);
+    }
+    place.name = name;
+    return place;
+}
+
+/// Resources are found by their path, through whatever links lead to them.
+std::optional<Place> placeOf(const File& file, const std::string& resources, int documents) {
+    if (file.directory == Directory::documents) return placeIn(documents, file.name);
+    if (resources.empty() || !staysInside(file.name)) return {};
+    return Place{.name = resources + '/' + file.name};
+}
+
 /// A folder may be named with a slash at its end.
-File folder(std::string name) {
-    if (name.ends_with('/')) name.pop_back();
-    return document(std::move(name));
+std::string_view withoutSlash(std::string_view name) {
+    if (name.ends_with('/')) name.remove_suffix(1);
+    return name;
+}
+
+/// The letters and digits that follow the mark in a temporary file's name.
+constexpr size_t uniqueLength = 6;
+
+/// Drawn afresh for each try.
+std::string drawUniquePart() {
+    constexpr std::string_view alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    std::string part(uniqueLength, ' ');
+    for (char& letter : part) letter = alphabet[arc4random_uniform(alphabet.size())];
+    return part;
+}
+
+void removeTemporariesIn(int folder) {
+    // Listed through a new opening of the folder, whose place in the listing is its own.
+    const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* const entries = listed >= 0 ? fdopendir(listed) : nullptr;
+    if (!entries) {
+        if (listed >= 0) close(listed);
+        return;
+    }
+    while (const dirent* entry = readdir(entries)) {
+        struct stat status {};
+        if (isTemporaryName(entry->d_name) &&
+            fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode))
+            unlinkat(folder, entry->d_name, 0);
+    }
+    closedir(entries);
 }
 
 }  // namespace
@@ -69,17 +137,25 @@ bool isPlainFileName(std::string_view name) {
 }
 
 bool isTemporaryName(std::string_view name) {
-    constexpr size_t uniquePart = 6;  // The letters and digits that mkostemp() fills in.
-    const size_t mark = name.size() - std::min(name.size(), uniquePart + temporaryMark.size());
+    const size_t mark = name.size() - std::min(name.size(), uniqueLength + temporaryMark.size());
     if (mark == 0 || name.substr(mark, temporaryMark.size()) != temporaryMark) return false;
     return std::ranges::all_of(name.substr(mark + temporaryMark.size()),
                                [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
-Files::Files(std::string resources, std::string documents)
+Files::Files(std::string resources, std::string documents, int documentsFolder)
     : resources_(std::move(resources)), documents_(std::move(documents)) {
-    std::error_code ignored;  // Without the directory every write fails, and the game plays on.
-    fs::create_directories(documents_, ignored);
+    if (documentsFolder >= 0) {
+        documentsFolder_ = fcntl(documentsFolder, F_DUPFD_CLOEXEC, 0);
+    } else if (!documents_.empty()) {
+        std::error_code ignored;  // Without the directory every write fails, and the game plays on.
+        fs::create_directories(documents_, ignored);
+        documentsFolder_ = open(documents_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+}
+
+Files::~Files() {
+    if (documentsFolder_ >= 0) close(documentsFolder_);
 }
 
 std::optional<std::string> Files::pathOf(const File& file) const {
@@ -89,68 +165,101 @@ std::optional<std::string> Files::pathOf(const File& file) const {
 }
 
 bool Files::exists(const File& file) const {
-    const auto path = pathOf(file);
-    std::error_code ignored;
-    return path && fs::is_regular_file(*path, ignored);
+    const auto place = placeOf(file, resources_, documentsFolder_);
+    struct stat status {};
+    return place && fstatat(place->folder, place->name.c_str(), &status, 0) == 0 && S_ISREG(status.st_mode);
 }
 
 std::optional<std::string> Files::read(const File& file) const {
-    if (!exists(file)) return {};
-    const Descriptor source(*pathOf(file), O_RDONLY);
-    return source ? source.readAll() : std::nullopt;
+    const auto place = placeOf(file, resources_, documentsFolder_);
+    if (!place) return {};
+    // Without waiting, so that a pipe in a file's place is refused at once, as is anything but a file.
+    const Descriptor source(openat(place->folder, place->name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!source || fstat(source.get(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+    return source.readAll();
 }
 
 bool Files::write(const std::string& name, std::string_view bytes) const {
-    const auto path = pathOf(document(name));
-    if (!path) return false;
+    const auto place = placeIn(documentsFolder_, name);
+    if (!place) return false;
 
     // A name of its own for each write, so that no two writers, in this process or another, ever share one.
-    std::string temporary = *path + std::string(temporaryMark) + "XXXXXX";
-    const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+    // No mkostemp() works in an open directory, so the name is drawn here and the file made only where none
+    // is, as mkostemp() would.
+    constexpr int tries = 100;
+    std::string temporary;
+    Descriptor file;
+    for (int tried = 0; !file && tried < tries; ++tried) {
+        temporary = place->name + std::string(temporaryMark) + drawUniquePart();
+        file = Descriptor(
+            openat(place->folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (!file && errno != EEXIST) return false;
+    }
     if (!file) return false;
-    if (!file.writeAll(bytes) || !file.flush() || std::rename(temporary.c_str(), path->c_str()) != 0) {
-        unlink(temporary.c_str());
+    if (!file.writeAll(bytes) || !file.flush() ||
+        renameat(place->folder, temporary.c_str(), place->folder, place->name.c_str()) != 0) {
+        unlinkat(place->folder, temporary.c_str(), 0);
         return false;
     }
     // The rename itself is on the disk only once the directory is.
-    if (const Descriptor directory(fs::path(*path).parent_path(), O_RDONLY); directory) directory.flush();
+    fsync(place->folder);
     return true;
 }
 
-void Files::removeTemporaries() const {
-    if (documents_.empty()) return;
-    // Not into linked folders: what lies there is not the game's.
-    constexpr auto options = fs::directory_options::skip_permission_denied;
-    std::error_code error;
-    for (fs::recursive_directory_iterator entry(documents_, options, error);
-         !error && entry != fs::end(entry); entry.increment(error)) {
-        std::error_code ignored;
-        if (entry->is_regular_file(ignored) && !entry->is_symlink(ignored) &&
-            isTemporaryName(entry->path().filename().native()))
-            fs::remove(entry->path(), ignored);
+void Files::removeTemporaries(std::span<const std::string_view> folders) const {
+    if (documentsFolder_ < 0) return;
+    removeTemporariesIn(documentsFolder_);
+    for (const std::string_view name : folders) {
+        const auto place = placeIn(documentsFolder_, withoutSlash(name));
+        if (!place) continue;
+        const Descriptor folder(openat(place->folder, place->name.c_str(), folderFlags));
+        // A folder that another lock holds is another copy's documents, whose writes may be under way. This
+        // lock, kept while clearing, keeps any copy from taking the folder meanwhile.
+        if (!folder || flock(folder.get(), LOCK_SH | LOCK_NB) != 0) continue;
+        removeTemporariesIn(folder.get());
     }
 }
 
 bool Files::remove(const std::string& name) const {
-    const auto path = pathOf(document(name));
-    return path && unlink(path->c_str()) == 0;
+    const auto place = placeIn(documentsFolder_, name);
+    return place && unlinkat(place->folder, place->name.c_str(), 0) == 0;
 }
 
 bool Files::rename(const std::string& from, const std::string& to) const {
-    const auto source = pathOf(document(from)), target = pathOf(document(to));
-    return source && target && std::rename(source->c_str(), target->c_str()) == 0;
+    const auto source = placeIn(documentsFolder_, from), target = placeIn(documentsFolder_, to);
+    return source && target &&
+           renameat(source->folder, source->name.c_str(), target->folder, target->name.c_str()) == 0;
 }
 
 bool Files::isDirectory(const std::string& name) const {
-    const auto path = name.empty() ? documents_ : pathOf(folder(name));
-    std::error_code ignored;
-    return path && fs::is_directory(*path, ignored);
+    struct stat status {};
+    if (name.empty()) {
+        // Open, a directory that has been removed is still one, but one without a name.
+        return documentsFolder_ >= 0 && fstat(documentsFolder_, &status) == 0 && S_ISDIR(status.st_mode) &&
+               status.st_nlink > 0;
+    }
+    const auto place = placeIn(documentsFolder_, withoutSlash(name));
+    return place && fstatat(place->folder, place->name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISDIR(status.st_mode);
 }
 
 bool Files::makeDirectory(const std::string& name) const {
-    std::error_code ignored;
-    if (const auto path = pathOf(folder(name))) fs::create_directories(*path, ignored);
-    return isDirectory(name);
+    std::string_view rest = withoutSlash(name);
+    if (documentsFolder_ < 0 || !staysInside(rest)) return false;
+    int folder = documentsFolder_;
+    Descriptor made;
+    while (!rest.empty()) {
+        const size_t slash = rest.find('/');
+        const std::string part(rest.substr(0, slash));
+        rest.remove_prefix(slash == rest.npos ? rest.size() : slash + 1);
+        if (mkdirat(folder, part.c_str(), 0777) != 0 && errno != EEXIST) return false;
+        Descriptor next(openat(folder, part.c_str(), folderFlags));
+        if (!next) return false;
+        folder = next.get();
+        made = std::move(next);
+    }
+    return true;
 }
 
 std::string resourcesBesideProgram() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,20 +36,28 @@ bool isTemporaryName(std::string_view name);
 
 class Files {
 public:
-    Files(std::string resources, std::string documents);
+    /// Opens the documents directory, making it if need be, unless `documentsFolder` is given: one open
+    /// already (such as FolderLock's), which is then shared. Every operation on the documents goes through
+    /// the open directory, so none reaches another that is later put at its name.
+    Files(std::string resources, std::string documents, int documentsFolder = -1);
+    Files(const Files&) = delete;
+    ~Files();
 
-    /// Nothing for a name that is empty or would leave its directory.
+    /// Nothing for a name that is empty or would leave its directory. The path names the documents
+    /// directory as it is now, which may no longer be the one opened: it is for readers that need a path.
     std::optional<std::string> pathOf(const File& file) const;
     bool exists(const File& file) const;
     std::optional<std::string> read(const File& file) const;
 
-    // The operations below work in the documents directory and answer whether they succeeded.
+    // The operations below work in the documents directory and answer whether they succeeded. None follows
+    // a link in place of a folder, so that no name leaves the directory.
 
     /// Temporary file, flush to disk, rename: on any failure the old file stays as it was.
     bool write(const std::string& name, std::string_view bytes) const;
-    /// Deletes the temporary files that writes cut short left, in all the documents' folders. Only for
-    /// the one process that owns the documents (see FolderLock): another's writes may be under way.
-    void removeTemporaries() const;
+    /// Deletes the temporary files that writes cut short left in the documents directory and in the
+    /// `folders` of it that the program makes, but not in one that another FolderLock holds. Only for the one
+    /// process that owns the documents (see FolderLock): another's writes may be under way.
+    void removeTemporaries(std::span<const std::string_view> folders = {}) const;
     bool remove(const std::string& name) const;
     bool rename(const std::string& from, const std::string& to) const;
     /// The empty name is the documents directory itself.
@@ -57,6 +66,7 @@ public:
 
 private:
     std::string resources_, documents_;
+    int documentsFolder_ = -1;
 };
 
 /// "resources" beside the running program.

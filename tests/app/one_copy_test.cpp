@@ -21,9 +21,15 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-/// The released simulator as a process on a documents folder, in the developer scenes, whose "+10 Coins"
-/// saves the record. Its commands are written at once and its answers gathered; it is killed with this
-/// object.
+/// The released simulator, or the one that ASHVOLO_SIMULATOR names (of changes not yet released, built as
+/// the release is: a sanitized one starts too slowly for the kills to meet it playing).
+std::string simulator() {
+    const char* named = std::getenv("ASHVOLO_SIMULATOR");
+    return named ? named : fs::canonical(resourcesBesideProgram()).parent_path() / "simulator";
+}
+
+/// That simulator as a process on a documents folder, in the developer scenes, whose "+10 Coins" saves the
+/// record. Its commands are written at once and its answers gathered; it is killed with this object.
 class Copy {
 public:
     Copy(const std::string& documents, const std::string& commands, const std::string& errors = "/dev/null") {
@@ -36,8 +42,7 @@ public:
         posix_spawn_file_actions_adddup2(&files, output[1], STDOUT_FILENO);
         posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
-        std::vector<std::string> words{fs::canonical(resourcesBesideProgram()).parent_path() / "simulator",
-                                       "--documents", documents, "--scene", "scenesMenu"};
+        std::vector<std::string> words{simulator(), "--documents", documents, "--scene", "scenesMenu"};
         std::vector<char*> arguments;
         for (std::string& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);
@@ -62,6 +67,11 @@ public:
         close(output_);
     }
 
+    /// More commands, after those that it was started with.
+    void send(const std::string& commands) {
+        if (write(input_, commands.data(), commands.size()) < 0)
+            ADD_FAILURE() << "cannot write to the simulator";
+    }
     /// The end of its commands.
     void closeInput() { close(std::exchange(input_, -1)); }
 
@@ -170,7 +180,7 @@ TEST_F(OneCopy, ASecondIsRefusedAndLeavesTheFolderAsItWas) {
     // As if the first were half-way through a write of its own.
     documents.write("session.dat.tmp-Ab12Cd", "{\"coins\":");
     const auto before = contents();
-    ASSERT_THAT(before, testing::Contains(testing::Key(".lock")));
+    EXPECT_THAT(before, testing::Not(testing::Contains(testing::Key(".lock"))));  // The folder is the lock.
 
     const std::string errors = elsewhere.path() + "/errors.txt";
     Copy second(documents.path(), earnCoins(2), errors);
@@ -188,6 +198,20 @@ TEST_F(OneCopy, ASecondIsRefusedAndLeavesTheFolderAsItWas) {
     EXPECT_EQ(third.answers(), 1);
     EXPECT_FALSE(documents.read("session.dat.tmp-Ab12Cd"));
     EXPECT_EQ(record().value()["coins"], 25);
+}
+
+TEST_F(OneCopy, OneWhoseFolderWasRemovedNeverSavesIntoTheNextOnesFolder) {
+    // One tap in each: 15 coins saved.
+    Copy first(documents.path(), earnCoins(1));
+    ASSERT_TRUE(first.answers(4, Clock::now() + 10s));
+    fs::remove_all(documents.path());  // To start again, while the first plays on.
+    Copy second(documents.path(), earnCoins(1));
+    ASSERT_TRUE(second.answers(4, Clock::now() + 10s));
+    ASSERT_EQ(asInteger(member(record().value(), "coins")), 15);
+
+    first.send(earnCoins(3));
+    ASSERT_TRUE(first.answers(4 + 10, Clock::now() + 10s));
+    EXPECT_EQ(asInteger(member(record().value(), "coins")), 15);
 }
 
 TEST_F(OneCopy, KilledAtRandomTwoLeaveAWholeRecordWithEveryCoinEarned) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -19,12 +20,16 @@ TEST(Files, NoNameLeavesItsDirectory) {
     TemporaryDirectory outer;
     const Files files("", outer.path() + "/documents");
     ASSERT_TRUE(files.makeDirectory("cache/"));
+    // Nor through a link in a folder's place.
+    std::filesystem::create_directory_symlink(outer.path(), outer.path() + "/documents/linked");
     for (const std::string& name :
          {std::string("../escape"), std::string("cache/../../escape"), std::string("cache/"),
-          outer.path() + "/escape", std::string("a\0b", 3), std::string()})
+          outer.path() + "/escape", std::string("a\0b", 3), std::string(), std::string("linked/escape")})
         EXPECT_FALSE(files.write(name, "x")) << name;
-    EXPECT_FALSE(outer.read("escape"));
+    EXPECT_FALSE(files.makeDirectory("linked/escape/"));
     EXPECT_TRUE(files.write("cache/inside", "x"));
+    EXPECT_FALSE(files.rename("cache/inside", "linked/escape"));
+    EXPECT_FALSE(outer.read("escape"));
     EXPECT_EQ(files.read(document("cache/inside")), "x");
 }
 

@@ -16,11 +16,13 @@ namespace {
 /// Answers the exit status.
 int simulate(SimulatorOptions options) {
     // A fresh folder, made when none is named, is nobody else's.
-    const FolderLock documents(options.device.documents);
+    const FolderLock documents(options.device.documents, madeFolders);
     if (documents.isHeldElsewhere()) {
         std::cerr << alreadyRunning << '\n';
         return EXIT_FAILURE;
     }
+    // The game's files go through the folder that the lock holds, and through no other put in its place.
+    options.device.documentsFolder = documents.folder();
 
     // Before the driver, whose game uses them until it is gone.
     std::optional<Window> window;

@@ -106,6 +106,7 @@ VirtualDevice::VirtualDevice(const DeviceOptions& options)
                     .device = describeDevice(options),
                     .resources = options.resources.empty() ? resourcesBesideProgram() : options.resources,
                     .documents = documents_,
+                    .documentsFolder = options.documentsFolder,
                     .network = {.isOffline = options.server.empty(),
                                 .server = options.server,
                                 .patience = options.requestPatience},
