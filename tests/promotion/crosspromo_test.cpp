@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include "promotion/crosspromo/games_cache.hpp"
 #include "promotion/crosspromo/grid_geometry.hpp"
 #include "promotion/publisher.hpp"
+#include "support/downloaded_pictures.hpp"
 #include "support/pictures.hpp"
 
 namespace ashvolo {
@@ -188,6 +190,8 @@ std::vector<IconAnswer> iconAnswers() {
         {"TypedWithParameters", {png, 200, "Image/PNG; q=1"}, 1, true},
         {"Jpeg", Publisher::jpeg("cross_v3/inky_bubbles-hd.png"), 2, true},
         {"JpegOfThirtyThousand", {reframed(smallJpeg(), 30'000), 200, "image/jpeg"}, 1},
+        {"AsWideAsAnIconMayBe", {plainPng(crosspromo::largestIcon, 16), 200, "image/png"}, 2, true},
+        {"WiderThanAnIconMayBe", {plainPng(crosspromo::largestIcon + 1, 16), 200, "image/png"}, 3},
     };
 }
 
@@ -221,18 +225,42 @@ TEST_P(IconAnswers, KeepOnlyPicturesAndLetTheOthersShow) {
 
 INSTANTIATE_TEST_SUITE_P(, IconAnswers, testing::ValuesIn(iconAnswers()), testing::PrintToStringParamName());
 
-TEST_F(CrossPromotion, FetchesAgainAnIconThatIsNoPicture) {
+TEST_F(CrossPromotion, FetchesAgainAnIconThatIsNoPictureOrLargerThanAnIcon) {
     launch();
     browse();
     const auto icon = documents.read("game2-hd.png");
-    documents.write("game2-hd.png", "<html><body>Sign in to the hotel's network</body></html>");
+    size_t fetches = 1;
+    // As an older build kept them.
+    for (const std::string& kept : {std::string("<html><body>Sign in to the hotel's network</body></html>"),
+                                    plainPng(crosspromo::largestIcon + 1, 16)}) {
+        documents.write("game2-hd.png", kept);
+        launch();
+        browse();
+        EXPECT_THAT(icons(), SizeIs(3));
+        EXPECT_FALSE(game->findText("Game 2")) << "the blank card";
+        EXPECT_THAT(publisher.requestsWith("game2-hd.png"), SizeIs(++fetches));
+        EXPECT_EQ(documents.read("game2-hd.png"), icon);
+    }
+}
 
+TEST_F(CrossPromotion, ChecksAnIconOnceARunUnlessItIsReplaced) {
     launch();
     browse();
-    EXPECT_THAT(icons(), SizeIs(3));
-    EXPECT_FALSE(game->findText("Game 2")) << "the blank card";
+    game->key("back");
+    game->wait(300ms);
+    spoilInPlace(documents.path() + "/game1-hd.png");
+    documents.write("game2-hd.png", "<html><body>Sign in to the hotel's network</body></html>");
+
+    for (int opening = 0; opening < 3; ++opening) {
+        browse();
+        EXPECT_THAT(icons(), SizeIs(3));
+        EXPECT_FALSE(game->findText("Game 1")) << "decoded again, and found spoilt";
+        EXPECT_FALSE(game->findText("Game 2")) << "the blank card";
+        game->key("back");
+        game->wait(300ms);
+    }
+    EXPECT_THAT(publisher.requestsWith("game1-hd.png"), SizeIs(1));
     EXPECT_THAT(publisher.requestsWith("game2-hd.png"), SizeIs(2));
-    EXPECT_EQ(documents.read("game2-hd.png"), icon);
 }
 
 TEST_F(CrossPromotion, TheButtonFollowsTheRemoteSwitchEvenInMidBounce) {

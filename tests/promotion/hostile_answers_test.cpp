@@ -72,8 +72,8 @@ Hostility values(std::string name, Json value) {
         }};
 }
 
-/// The template and every picture go by this name.
-Hostility fileName(std::string name, std::string file, bool isPlain = false) {
+/// The template and every picture go by this name. What is served under it is no picture, so no ad shows.
+Hostility fileName(std::string name, std::string file) {
     return {name,
             [file](Publisher& publisher) {
                 const std::string address = "cdn.invalid/" + file;
@@ -86,14 +86,17 @@ Hostility fileName(std::string name, std::string file, bool isPlain = false) {
                 creative["assets"]["icon"] = address;
                 publisher.serveHouseAd(creative, Publisher::layoutTemplate());
             },
-            isPlain};
+            false};
 }
 
+/// The ad is refused for want of its pictures.
 Hostility pictures(std::string name, std::string bytes) {
-    return {name, [bytes](Publisher& publisher) {
+    return {name,
+            [bytes](Publisher& publisher) {
                 for (const char* path : {"/art/dino-hd.png", "/art/close-hd.png", "/new_icons/game1-hd.png"})
                     publisher.serve(path, Answer{bytes, 200, "image/png"});
-            }};
+            },
+            false};
 }
 
 /// The honest template with one JSON merge patch on its items.
@@ -122,7 +125,7 @@ std::vector<Hostility> hostilities() {
         values("Text", "a b\r\n{}%s"),
         values("Records", {{"a", {1, 2}}}),
         fileName("SaveAbove", "../session.dat"),
-        fileName("SaveBeside", "session.dat", true),
+        fileName("SaveBeside", "session.dat"),
         fileName("Backslashes", "..\\..\\escaped.png"),
         fileName("Dots", ".."),
         fileName("CutByNul", std::string("session.dat\0.png", 16)),

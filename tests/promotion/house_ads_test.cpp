@@ -1,6 +1,7 @@
 #include "lib_ads/house_ads/lib_ads_tolvik.hpp"
 #include "platform/cipher.hpp"
 #include "promotion/publisher.hpp"
+#include "support/downloaded_pictures.hpp"
 
 namespace ashvolo {
 namespace {
@@ -137,11 +138,35 @@ TEST_F(HouseAdsProvider, TellsTheCoreWhyALoadFailed) {
     publisher.serve("/page-hd.png", Publisher::Answer{"<html>", 200, "text/html"});
     EXPECT_THAT(loadWith("assets", {{"a", "cdn.invalid/page.png"}}),
                 StartsWith("asset content_type error: text/html"));
-    EXPECT_FALSE(documents.read("xpcache/page-hd.png") || documents.read("xpcache/gone-hd.png"));
+    publisher.serve("/typed-hd.png", Publisher::Answer{"<html>", 200, "image/png"});
+    EXPECT_EQ(loadWith("assets", {{"a", "cdn.invalid/typed.png"}}), "asset decode error: typed-hd.png");
+    for (const char* name : {"page-hd.png", "gone-hd.png", "typed-hd.png", "typed-hd.png.part"})
+        EXPECT_FALSE(documents.read(std::string("xpcache/") + name)) << name;
 
     tolvik->show_interstitial({});
     EXPECT_FALSE(game->app().KEY_EVENT_BLOCKED);
     EXPECT_THAT(publisher.requestsWith("&cn="), IsEmpty());
+}
+
+TEST_F(HouseAdsProvider, FetchesAPictureAgainUntilItDecodes) {
+    start();
+    documents.write("xpcache/get-hd.png", "<html>");  // As an older build kept it.
+    publisher.serve("/art/dino-hd.png", Publisher::Answer{"<html>", 200, "image/png"});
+    EXPECT_EQ(load(), "asset decode error: dino-hd.png");
+
+    // Mended, and larger than any icon: a creative's pictures may fill the screen.
+    const std::string dino = plainPng(2048, 16);
+    publisher.serve("/art/dino-hd.png", Publisher::Answer{dino, 200, "image/png"});
+    EXPECT_EQ(load(), "loaded");
+    EXPECT_THAT(publisher.requestsWith("/art/"),
+                ElementsAre("/art/dino-hd.png", "/art/dino-hd.png", "/art/get-hd.png", "/art/close-hd.png"));
+    EXPECT_EQ(documents.read("xpcache/dino-hd.png"), dino);
+    EXPECT_EQ(documents.read("xpcache/get-hd.png"),
+              Publisher::picture("cross_v3/download_button-hd.png").body);
+
+    showAndClose();
+    EXPECT_EQ(load(), "loaded");
+    EXPECT_THAT(publisher.requestsWith("/art/"), SizeIs(4));
 }
 
 TEST_F(HouseAdsProvider, TheBackKeyClosesACreativeOnlyAfterASecond) {

@@ -108,7 +108,8 @@ void CreativeLoader::queueImages() {
         const auto filename = fileNameIn(url);
         if (!filename) return fail("Error: bad asset data" + asset.address);
 
-        if (!_force_reload && engine.files.exists(cached(*filename)))
+        // One that does not decode is fetched again: the server may have mended it since.
+        if (!_force_reload && engine.textures.decodes(cached(*filename)))
             print_("asset exists: {}", *filename);
         else
             download_queue_.push_back({*filename, url});
@@ -130,8 +131,17 @@ void CreativeLoader::downloadNext() {
 void CreativeLoader::on_image_request(const Response& response, const std::string& filename) {
     const std::string type = response.header("content-type");
     if (type != "image/png") return fail("asset content_type error: " + type, response.url);
-    if (!engine.files.write(cached(filename).name, response.body))
-        return fail("cannot write " + filename, response.url);
+
+    // Under another name until it has decoded, so that no broken picture ever stands under its own. The
+    // rename keeps what the textures learnt of the file, so the creative does not decode it again.
+    const Files& files = engine.files;
+    const std::string name = cached(filename).name, unchecked = name + ".part";
+    if (!files.write(unchecked, response.body)) return fail("cannot write " + filename, response.url);
+    const bool isPicture = engine.textures.decodes(document(unchecked));
+    if (!isPicture || !files.rename(unchecked, name)) {
+        files.remove(unchecked);
+        return fail((isPicture ? "cannot write " : "asset decode error: ") + filename, response.url);
+    }
     print_("downloaded: {}", response.url);
     downloadNext();
 }

@@ -1,5 +1,7 @@
 #include "platform/display/texture.hpp"
 
+#include <sys/stat.h>
+
 #include <utility>
 
 #include "platform/display/outline.hpp"
@@ -15,32 +17,52 @@ File hdVariant(File file) {
 
 }  // namespace
 
-std::optional<Texture> Textures::inspect(const File& file) const {
+std::optional<Texture> Textures::inspect(const File& file, int largestSide) {
     const Files& files = engine_.files;
     const File hd = hdVariant(file);
     const bool isHd = (engine_.screen.isHd() || !files.exists(file)) && files.exists(hd);
     const auto path = files.pathOf(isHd ? hd : file);
-    const auto header = path ? readPictureHeader(*path) : std::nullopt;
-    if (!header || !isAffordable(header->pixels, largestPicture)) return {};
+    if (!path) return {};
     // A document came from outside: a good header says nothing about the rest of it.
-    if (file.directory == Directory::documents && !decodeBitmap(*path)) return {};
+    const auto header =
+        file.directory == Directory::documents ? check(*path, largestSide) : readPictureHeader(*path);
+    if (!header || !isAffordable(header->pixels, largestPicture)) return {};
     return Texture{file.name, *path, header->pixels * (isHd ? 0.5 : 1), header->pixels};
 }
 
-Textures::Entry& Textures::lookUp(const File& file) {
+std::optional<PictureHeader> Textures::check(const std::string& path, int largestSide) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+    const FileIdentity identity{status.st_dev, status.st_ino, static_cast<std::uint64_t>(status.st_size),
+                                status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
+    const auto [place, isNew] = checked_.try_emplace(identity);
+    Findings& findings = place->second;
+    if (isNew) findings.header = readPictureHeader(path);
+    // One too large is refused unseen: decoding it would cost what the cap is there to spare.
+    if (!findings.header || !isAffordable(findings.header->pixels, largestSide)) return {};
+    if (!findings.decodes) findings.decodes = decodeBitmap(path, largestSide).has_value();
+    return *findings.decodes ? findings.header : std::nullopt;
+}
+
+bool Textures::decodes(const File& file, int largestSide) {
+    const auto path = engine_.files.pathOf(file);
+    return path && check(*path, largestSide);
+}
+
+Textures::Entry& Textures::lookUp(const File& file, int largestSide) {
     const bool isResource = file.directory == Directory::resources;
     const auto [place, isNew] = (isResource ? resources_ : documents_).try_emplace(file.name);
     Entry& entry = place->second;
     // Resources never change; a document may have, unless it is on the stage now.
     if (isNew || (!isResource && (entry.shared.expired() || !entry.facts))) {
-        entry.facts = inspect(file);
+        entry.facts = inspect(file, largestSide);
         entry.shared.reset();
     }
     return entry;
 }
 
 std::shared_ptr<const Texture> Textures::load(const File& file) {
-    Entry& entry = lookUp(file);
+    Entry& entry = lookUp(file, largestPicture);
     if (auto shared = entry.shared.lock()) return shared;
 
     if (!entry.facts && !std::exchange(entry.wasReported, true))
@@ -51,8 +73,9 @@ std::shared_ptr<const Texture> Textures::load(const File& file) {
     return texture;
 }
 
-bool Textures::canLoad(const File& file) {
-    return lookUp(file).facts.has_value();
+bool Textures::canLoad(const File& file, int largestSide) {
+    const auto& facts = lookUp(file, largestSide).facts;
+    return facts && isAffordable(facts->pixels, largestSide);
 }
 
 std::vector<Point> Textures::traceOutline(const File& file, double coarseness) {

@@ -142,7 +142,7 @@ void CrosspromoSlider::create_cross_slider(GamesList list, Directory base) {
 void CrosspromoSlider::addCell(const Game& game, const File& icon, Point position) {
     const auto cell = crosspromo_group_->content->addGroup(position);
     cell->setScale(geometry_.iconScale);
-    if (icon.directory == Directory::resources || engine.textures.canLoad(icon))
+    if (icon.directory == Directory::resources || engine.textures.canLoad(icon, largestIcon))
         cell->addImage(icon, GridGeometry::iconArt);
     else
         addBlankCard(*cell, game.app_name);

@@ -150,14 +150,9 @@ void GamesCache::save_games_list(GamesList list) {
 }
 
 bool GamesCache::hasIcon(const Game& game) const {
-    const std::string file = game.iconFile(suffix_);
-    if (decodedIcons_.contains(file)) return true;
-    if (!app_.utils.persistence.fileExists(file)) return false;
-    // An older build kept whatever came, sign-in pages too: a file that is no picture is fetched again.
-    const auto path = engine.files.pathOf(document(file));
-    if (!path || !decodeBitmap(*path)) return false;
-    decodedIcons_.insert(file);
-    return true;
+    // An older build kept whatever came, sign-in pages and pictures of any size too: those are fetched again.
+    // The textures decode each file only once, so the icon check can ask at every tick.
+    return engine.textures.decodes(document(game.iconFile(suffix_)), largestIcon);
 }
 
 bool GamesCache::isSettled(const Game& game) const {
@@ -186,7 +181,6 @@ void GamesCache::on_icon(const Response& response, const std::string& file) {
     // Without a network the others would fail alike; the next grid or list starts again.
     if (response.error) return print_("Download error: {}: {}", response.url, *response.error);
     if (storeIcon(response, file)) {
-        decodedIcons_.insert(file);
         print_("Download success: {}", response.url);
     } else {
         print_("Download failed ({}): {}", response.status, response.url);
@@ -203,8 +197,9 @@ bool GamesCache::storeIcon(const Response& response, const std::string& file) co
     const Files& files = engine.files;
     const std::string unchecked = file + ".part";
     if (!files.write(unchecked, response.body)) return false;
-    const auto path = files.pathOf(document(unchecked));
-    if (path && decodeBitmap(*path) && files.rename(unchecked, file)) return true;
+    // The rename keeps the file, and with it what the textures learnt of it: the grid decodes it no more.
+    if (engine.textures.decodes(document(unchecked), largestIcon) && files.rename(unchecked, file))
+        return true;
     files.remove(unchecked);
     return false;
 }

@@ -16,6 +16,10 @@ inline std::string art(const std::string& name) {
     return artFolder + name;
 }
 
+/// The icons that the grid asks for are a few hundred pixels a side. A larger one is refused, as a broken
+/// one is: a grid of two hundred would take seconds to check and a gigabyte to draw.
+inline constexpr int largestIcon = 1024;
+
 Logger debugLog(const App& app);
 
 class GamesCache : private Owner {
@@ -26,9 +30,9 @@ public:
     std::optional<GamesList> load_or_refresh_games();
     /// Brings the list up to date to learn of new games, and leaves their icons until someone looks.
     void prefetch();
-    /// False without a saved list. An icon file that does not decode counts as missing. An icon whose answer
-    /// in this run was no picture counts as there, so that the grid shows the others; it is asked for again
-    /// with the next list.
+    /// False without a saved list. An icon file that does not decode, or is larger than `largestIcon`, counts
+    /// as missing. An icon whose answer in this run was no such picture counts as there, so that the grid
+    /// shows the others; it is asked for again with the next list.
     bool all_icons_present() const;
     /// The list that came with the game, where this store has one. Its icons lie in `artFolder`.
     std::optional<GamesList> load_fallback_list() const;
@@ -56,7 +60,7 @@ private:
     bool isSettled(const Game& game) const;
     void download_next_icon();
     void on_icon(const Response& response, const std::string& file);
-    /// Keeps the answer under that name only when it is a picture that decodes.
+    /// Keeps the answer under that name only when it is a picture that decodes, within `largestIcon`.
     bool storeIcon(const Response& response, const std::string& file) const;
 
     App& app_;
@@ -67,8 +71,6 @@ private:
     bool isPrefetching_ = false;
     Request iconDownload_;
     std::set<std::string> failedIcons_;  ///< Their files, since the last list answer.
-    /// Icon files known to decode, so that the icon check decodes each only once in a run.
-    mutable std::set<std::string> decodedIcons_;
 };
 
 }  // namespace ashvolo::crosspromo

@@ -1,0 +1,33 @@
+#include "support/downloaded_pictures.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/desktop/offscreen.hpp"
+#include "support/test_device.hpp"
+
+namespace ashvolo {
+
+std::string plainPng(int width, int height) {
+    const Bitmap bitmap{width, height, std::vector<unsigned char>(4UL * width * height, 0x80)};
+    const TemporaryDirectory folder;
+    EXPECT_TRUE(savePng(bitmap, folder.path() + "/picture.png"));
+    return folder.read("picture.png").value_or("");
+}
+
+void spoilInPlace(const std::string& path) {
+    struct stat before {};
+    ASSERT_EQ(stat(path.c_str(), &before), 0) << path;
+    const int file = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(file, 0) << path;
+    const std::string zeroes(before.st_size - before.st_size / 2, '\0');
+    const bool isWritten =
+        pwrite(file, zeroes.data(), zeroes.size(), before.st_size / 2) == static_cast<ssize_t>(zeroes.size());
+    close(file);
+    ASSERT_TRUE(isWritten) << path;
+    const timespec times[]{before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+}  // namespace ashvolo
