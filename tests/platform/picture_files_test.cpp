@@ -1,5 +1,11 @@
-// A picture file decodes only when the size it claims is one the game can afford, whatever its format.
+// A picture file decodes only when the size it claims is one the game can afford, whatever its format, and
+// only when all of it is there, in colours that the game can draw, at a cost bounded by its size.
 #include <zlib.h>
+
+#include <array>
+#include <chrono>
+#include <random>
+#include <span>
 
 #include "platform/display/texture.hpp"
 #include "support/pictures.hpp"
@@ -26,17 +32,75 @@ std::string pngChunk(const std::string& type, const std::string& data) {
     return bigEndian(data.size(), 4) + typed + bigEndian(crc, 4);
 }
 
-/// Whole and valid: a black square of one bit a pixel, whose rows compress to nearly nothing.
-std::string blackPng(int side) {
-    const std::string rows(side * (1 + (side + 7) / 8), '\0');
+std::string pngFile(const std::string& header, const std::string& packedRows) {
+    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", packedRows) +
+           pngChunk("IEND", "");
+}
+
+std::string packed(const std::string& rows) {
     std::string packed(compressBound(rows.size()), '\0');
     uLongf packedSize = packed.size();
     compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
               reinterpret_cast<const Bytef*>(rows.data()), rows.size(), Z_BEST_COMPRESSION);
     packed.resize(packedSize);
+    return packed;
+}
+
+/// Whole and valid: a black square of one bit a pixel, whose rows compress to nearly nothing.
+std::string blackPng(int side) {
+    const std::string rows(side * (1 + (side + 7) / 8), '\0');
     const std::string header = bigEndian(side, 4) + bigEndian(side, 4) + std::string("\x01\0\0\0\0", 5);
-    return std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", packed) +
-           pngChunk("IEND", "");
+    return pngFile(header, packed(rows));
+}
+
+/// Whole and valid: eight-bit RGBA rows, unfiltered. Interlaced, the picture comes in seven passes, each a
+/// smaller picture of every eighth, fourth or second pixel.
+std::string pngOf(const Bitmap& bitmap, bool isInterlaced = false) {
+    struct Pass {
+        int x, y, xStep, yStep;
+    };
+    constexpr Pass whole[]{{0, 0, 1, 1}};
+    constexpr Pass adam7[]{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                           {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    std::string rows;
+    for (const Pass& pass : isInterlaced ? std::span<const Pass>(adam7) : std::span<const Pass>(whole)) {
+        if (pass.x >= bitmap.width) continue;  // An empty pass has no rows at all.
+        for (int y = pass.y; y < bitmap.height; y += pass.yStep) {
+            rows += '\0';
+            for (int x = pass.x; x < bitmap.width; x += pass.xStep)
+                rows.append(reinterpret_cast<const char*>(&bitmap.rgba[4UL * (y * bitmap.width + x)]), 4);
+        }
+    }
+    const std::string header = bigEndian(bitmap.width, 4) + bigEndian(bitmap.height, 4) +
+                               std::string("\x08\x06\0\0", 4) + static_cast<char>(isInterlaced);
+    return pngFile(header, packed(rows));
+}
+
+std::string rawDeflate(const std::string& data, int flush) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    std::string packed(deflateBound(&stream, data.size()) + 16, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream.avail_in = data.size();
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = packed.size();
+    deflate(&stream, flush);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return packed;
+}
+
+/// Of one black pixel, whose row is followed in the same compressed stream by `zeros` bytes of zeros. Data
+/// that ends in a full flush refers to nothing before it, so one piece of a megabyte of zeros is repeated.
+std::string pngFollowedByZeros(std::uint64_t zeros) {
+    constexpr std::uint64_t piece = 1 << 20;
+    const std::string row("\0\0\0\0\0", 5), zeroPiece = rawDeflate(std::string(piece, '\0'), Z_FULL_FLUSH);
+    std::string stream = "\x78\xda" + rawDeflate(row, Z_FULL_FLUSH);
+    for (std::uint64_t written = 0; written < zeros; written += piece) stream += zeroPiece;
+    stream += rawDeflate("", Z_FINISH);
+    const uLong check = adler32(1, reinterpret_cast<const Bytef*>(row.data()), row.size());
+    stream += bigEndian(adler32_combine64(check, 1 + (zeros % 65521 << 16), zeros), 4);
+    return pngFile(bigEndian(1, 4) + bigEndian(1, 4) + std::string("\x08\x06\0\0\0", 5), stream);
 }
 
 /// One white pixel.
@@ -54,10 +118,60 @@ std::string bmp() {
            pixels;
 }
 
+using Rgba = std::array<unsigned char, 4>;
+
+Bitmap filled(int side, Rgba colour) {
+    Bitmap bitmap{side, side, {}};
+    for (int pixel = 0; pixel < side * side; ++pixel)
+        bitmap.rgba.insert(bitmap.rgba.end(), colour.begin(), colour.end());
+    return bitmap;
+}
+
+/// Opaque: what compresses least.
+Bitmap noise(int side) {
+    std::mt19937 dice(side);
+    Bitmap bitmap = filled(side, {0, 0, 0, 255});
+    for (size_t at = 0; at < bitmap.rgba.size(); ++at)
+        if (at % 4 != 3) bitmap.rgba[at] = static_cast<unsigned char>(dice());
+    return bitmap;
+}
+
+/// Every pixel of its own colour and transparency.
+Bitmap pattern(int width, int height) {
+    Bitmap bitmap{width, height, {}};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            bitmap.rgba.insert(bitmap.rgba.end(),
+                               {static_cast<unsigned char>(7 * x), static_cast<unsigned char>(11 * y),
+                                static_cast<unsigned char>(x ^ y), static_cast<unsigned char>(255 - x - y)});
+    return bitmap;
+}
+
+std::string withoutLast(std::string bytes, size_t count) {
+    bytes.resize(bytes.size() - count);
+    return bytes;
+}
+
+/// The PNG claiming more rows than its data holds.
+std::string heightened(std::string png, int height) {
+    const size_t header = 8, heightAt = 4;
+    std::string data = png.substr(header + 8, 13);
+    data.replace(heightAt, 4, bigEndian(height, 4));
+    return png.replace(header, 12 + data.size(), pngChunk("IHDR", data));
+}
+
+/// A chunk that decoders pass over, before the end chunk.
+std::string paddedTo(std::string png, size_t size) {
+    const size_t end = png.size() - 12, paddingSize = size - png.size() - 12;
+    png.insert(end, pngChunk("paDd", std::string(paddingSize, '\0')));
+    return png;
+}
+
 struct PictureFile {
     std::string name;
     std::function<std::string()> bytes;
     std::optional<int> side;  ///< Of what it decodes to; none when it is refused.
+    int largestSide = largestPicture;
 };
 
 constexpr std::nullopt_t refused = std::nullopt;
@@ -70,11 +184,31 @@ const PictureFile pictureFiles[]{
     {"Jpeg", smallJpeg, 16},
     {"JpegWithFillBytes", [] { return reframed(smallJpeg(), 16, 3); }, 16},
     {"JpegOfThirtyThousand", [] { return reframed(smallJpeg(), 30'000); }, refused},
+    // A walk of the markers of our own read 16 x 16 there, and the decoder decoded 2000 x 2000.
+    {"JpegWithAFrameHiddenBehindStuffing", [] { return withHiddenFrame(reframed(smallJpeg(), 2'000)); },
+     refused, 1'024},
     {"Png", [] { return blackPng(64); }, 64},
     {"PngOfTwelveThousand", [] { return blackPng(12'000); }, refused},
+    {"PngOfMoreBytesThanAnyPicture", [] { return paddedTo(blackPng(64), largestPictureBytes + 1); }, refused},
     // Whole and small, but no loader is trusted with a format whose claimed size is not read first.
     {"Gif", gif, refused},
     {"Bmp", bmp, refused},
+    // The decoder would make up the rest.
+    {"CutJpeg", [] { return withoutLast(jpegOf(noise(64), JpegColours::ycbcr), 2'000); }, refused},
+    {"JpegWithoutItsEndMarker", [] { return withoutLast(jpegOf(noise(64), JpegColours::ycbcr), 2); },
+     refused},
+    {"CutPng", [] { return withoutLast(pngOf(noise(64)), 2'000); }, refused},
+    {"PngWithoutItsEndChunk", [] { return withoutLast(pngOf(noise(64)), 12); }, refused},
+    {"PngOfFewerRowsThanItClaims", [] { return heightened(pngOf(noise(64)), 65); }, refused},
+    // Four channels, which would be drawn as red, green, blue and alpha.
+    {"CmykJpeg", [] { return jpegOf(noise(16), JpegColours::cmyk); }, refused},
+    {"YcckJpeg", [] { return jpegOf(noise(16), JpegColours::ycck); }, refused},
+    // Progressive as encoders write it, and with more scans than any of them writes.
+    {"ProgressiveJpeg", [] { return progressiveJpegOf(noise(16), JpegColours::ycbcr); }, 16},
+    {"ProgressiveRgbJpeg", [] { return progressiveJpegOf(noise(16), JpegColours::rgb); }, 16},
+    {"ProgressiveGreyJpeg", [] { return progressiveJpegOf(noise(16), JpegColours::grey); }, 16},
+    {"JpegOfAThousandScans",
+     [] { return withLastScanRepeated(jpegOf(noise(16), JpegColours::ycbcr, 4), 1'000); }, refused},
 };
 
 class PictureFiles : public testing::TestWithParam<PictureFile> {};
@@ -82,7 +216,7 @@ class PictureFiles : public testing::TestWithParam<PictureFile> {};
 TEST_P(PictureFiles, DecodeOnlyWithinTheSizeThatIsChecked) {
     const TemporaryDirectory folder;
     folder.write("picture", GetParam().bytes());
-    const auto bitmap = decodeBitmap(folder.path() + "/picture");
+    const auto bitmap = decodeBitmap(folder.path() + "/picture", GetParam().largestSide);
     ASSERT_EQ(bitmap.has_value(), GetParam().side.has_value());
     if (!bitmap) return;
     EXPECT_EQ(bitmap->width, GetParam().side);
@@ -91,6 +225,79 @@ TEST_P(PictureFiles, DecodeOnlyWithinTheSizeThatIsChecked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, PictureFiles, testing::ValuesIn(pictureFiles), testing::PrintToStringParamName());
+
+TEST(PictureDecoding, InflatesNothingAfterThePicturesLastRow) {
+    const TemporaryDirectory folder;
+    folder.write("picture", pngFollowedByZeros(std::uint64_t{2} << 30));
+    const auto start = std::chrono::steady_clock::now();
+    (void)decodeBitmap(folder.path() + "/picture");
+    // Inflating all of it takes seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+TEST(PictureHeaders, AreReadAsTheDecoderReadsThem) {
+    const TemporaryDirectory folder;
+    const auto pixelsOf = [&](const std::string& bytes) -> std::optional<Size> {
+        folder.write("picture", bytes);
+        const auto header = readPictureHeader(folder.path() + "/picture");
+        return header ? std::optional(header->pixels) : std::nullopt;
+    };
+    EXPECT_EQ(pixelsOf(reframed(smallJpeg(), 2'000, 3)), Size(2'000, 2'000));
+    EXPECT_NE(pixelsOf(withHiddenFrame(reframed(smallJpeg(), 2'000))), Size(16, 16));
+    // Neither would decode.
+    EXPECT_EQ(pixelsOf(jpegOf(noise(16), JpegColours::cmyk)), std::nullopt);
+    EXPECT_EQ(pixelsOf(paddedTo(blackPng(64), largestPictureBytes + 1)), std::nullopt);
+}
+
+struct DecodedPicture {
+    std::string name;
+    std::function<std::string(const Bitmap&)> encode;
+    Bitmap bitmap;
+    int tolerance = 0;  ///< In each channel of each pixel, for what is not kept exactly.
+};
+
+void PrintTo(const DecodedPicture& picture, std::ostream* out) {
+    *out << picture.name;
+}
+
+constexpr Rgba red{255, 0, 0, 255}, grey{128, 128, 128, 255};
+constexpr int jpegTolerance = 4;
+
+const DecodedPicture decodedPictures[]{
+    {"YCbCrJpeg", [](const Bitmap& bitmap) { return jpegOf(bitmap, JpegColours::ycbcr); }, filled(16, red),
+     jpegTolerance},
+    {"RgbJpeg", [](const Bitmap& bitmap) { return jpegOf(bitmap, JpegColours::rgb); }, filled(16, red),
+     jpegTolerance},
+    {"ProgressiveJpeg", [](const Bitmap& bitmap) { return progressiveJpegOf(bitmap, JpegColours::ycbcr); },
+     filled(16, red), jpegTolerance},
+    {"GreyJpeg", [](const Bitmap& bitmap) { return jpegOf(bitmap, JpegColours::grey); }, filled(16, grey),
+     jpegTolerance},
+    {"Png", [](const Bitmap& bitmap) { return pngOf(bitmap); }, pattern(33, 17)},
+    // Each size leaves other passes empty.
+    {"InterlacedPng", [](const Bitmap& bitmap) { return pngOf(bitmap, true); }, pattern(33, 17)},
+    {"InterlacedPngOfAPixel", [](const Bitmap& bitmap) { return pngOf(bitmap, true); }, pattern(1, 1)},
+    {"InterlacedPngOfARow", [](const Bitmap& bitmap) { return pngOf(bitmap, true); }, pattern(5, 1)},
+    {"InterlacedPngOfAColumn", [](const Bitmap& bitmap) { return pngOf(bitmap, true); }, pattern(1, 6)},
+};
+
+class DecodedPictures : public testing::TestWithParam<DecodedPicture> {};
+
+TEST_P(DecodedPictures, HaveTheirPixels) {
+    const TemporaryDirectory folder;
+    const Bitmap& drawn = GetParam().bitmap;
+    folder.write("picture", GetParam().encode(drawn));
+    const auto bitmap = decodeBitmap(folder.path() + "/picture");
+    ASSERT_TRUE(bitmap);
+    ASSERT_EQ(bitmap->width, drawn.width);
+    ASSERT_EQ(bitmap->height, drawn.height);
+    ASSERT_EQ(bitmap->rgba.size(), drawn.rgba.size());
+    for (size_t at = 0; at < drawn.rgba.size(); ++at)
+        ASSERT_NEAR(bitmap->rgba[at], drawn.rgba[at], GetParam().tolerance)
+            << "channel " << at % 4 << " of pixel " << at / 4;
+}
+
+INSTANTIATE_TEST_SUITE_P(, DecodedPictures, testing::ValuesIn(decodedPictures),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace ashvolo

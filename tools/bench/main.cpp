@@ -1,10 +1,12 @@
 // The bench: plays every scene at 1280x720 and prints what it costs, beside the floor that any frame
-// has on this machine, one blended full-screen picture; then starts on a huge saved record and taps.
-// Usage: bench [scene... | record]
+// has on this machine, one blended full-screen picture; then starts on a huge saved record and taps;
+// then decodes the costliest pictures that the decoder lets through, and the attacks that it stops.
+// Usage: bench [scene... | record | pictures]
 #include <sys/resource.h>
 
 #include <utility>
 
+#include "bench/pictures.hpp"
 #include "platform/json.hpp"
 
 #include "platform/desktop/offscreen.hpp"
@@ -150,10 +152,12 @@ void bench(const std::vector<std::string>& scenes) {
 int main(int argc, char** argv) try {
     std::vector<std::string> scenes(argv + 1, argv + argc);
     const bool isRecordAlone = scenes == std::vector<std::string>{"record"};
+    const bool arePicturesAlone = scenes == std::vector<std::string>{"pictures"};
     if (scenes.empty())
         scenes.assign(ashvolo::players::gameScenes.begin(), ashvolo::players::gameScenes.end());
-    if (!isRecordAlone) ashvolo::bench(scenes);
+    if (!isRecordAlone && !arePicturesAlone) ashvolo::bench(scenes);
     if (isRecordAlone || argc == 1) ashvolo::benchRecord();
+    if (arePicturesAlone || argc == 1) ashvolo::benchPictures();
 } catch (const std::exception& error) {
     fmt::print(stderr, "bench: {}\n", error.what());
     return 1;

@@ -1,92 +1,243 @@
 #include "platform/display/picture_file.hpp"
 
-#include <SDL_image.h>
+#include <cstdio>  // Before jpeglib.h, which uses FILE without including it.
+
+#include <jpeglib.h>
 #include <png.h>
 
+#include <array>
+#include <csetjmp>
 #include <fstream>
-#include <utility>
-
-#include "platform/display/surface.hpp"
+#include <memory>
+#include <span>
 
 namespace ashvolo {
 namespace {
 
-std::int64_t bigEndian(std::istream& file, int bytes) {
-    std::int64_t value = 0;
-    while (bytes-- > 0) value = value << 8 | (file.get() & 0xff);
-    return value;
+// Both libraries report an error by a jump back to where the reading began. The functions that set the
+// jump target therefore hold nothing with a destructor, and neither do the callbacks that the libraries
+// call: a jump from deep inside would skip it. What a reading owns lives in its caller's frame.
+
+/// Each scan goes over the whole picture again, so a small file of thousands of tiny ones takes seconds.
+/// libjpeg writes 6 for grey, 10 for colours and 14 for RGB, and other encoders about as many.
+constexpr int mostScans = 20;
+
+/// Called between the library's calls, since it may throw.
+bool makeRoom(Bitmap& bitmap, unsigned width, unsigned height) noexcept try {
+    bitmap = {static_cast<int>(width), static_cast<int>(height),
+              std::vector<unsigned char>(4UL * width * height)};
+    return true;
+} catch (const std::bad_alloc&) {
+    return false;
 }
 
-/// After the signature's first two bytes. The header chunk comes first.
-std::optional<Size> pngSize(std::istream& file) {
-    constexpr std::int64_t signatureRest = 0x4e470d0a1a0a, headerLength = 13, headerType = 0x49484452;
-    if (bigEndian(file, 6) != signatureRest || bigEndian(file, 4) != headerLength ||
-        bigEndian(file, 4) != headerType)
-        return {};
-    const auto width = bigEndian(file, 4), height = bigEndian(file, 4);
-    if (!file) return {};
-    return Size{width, height};
+struct JpegErrors {
+    jpeg_error_mgr manager;  // First, so that the library's pointer to it is one to the whole.
+    std::jmp_buf failure;
+};
+
+[[noreturn]] void stopJpeg(j_common_ptr jpeg) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(jpeg->err)->failure, 1);
 }
 
-/// After the start marker. The frame header, which holds the size, comes before the first scan; each marker
-/// may follow fill bytes, and all but a few stand-alone ones begin a segment that says its length.
-std::optional<Size> jpegSize(std::istream& file) {
-    const auto isStandalone = [](int marker) { return marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7); };
-    const auto isFrame = [](int marker) {
-        return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
-    };
-    constexpr int start = 0xd8, end = 0xd9, scan = 0xda;
-    while (file.get() == 0xff) {
-        int marker = file.get();
-        while (marker == 0xff) marker = file.get();
-        if (isStandalone(marker)) continue;
-        if (!file || marker == start || marker == end || marker == scan) return {};
-        const auto length = bigEndian(file, 2);
-        if (isFrame(marker)) {
-            file.ignore(1);  // the sample precision
-            const auto height = bigEndian(file, 2), width = bigEndian(file, 2);
-            if (!file) return {};
-            return Size{width, height};
-        }
-        if (length < 2) return {};
-        file.ignore(length - 2);
+/// libjpeg makes up the rest of a cut or damaged file and calls that a warning: such a picture is not kept.
+void onJpegMessage(j_common_ptr jpeg, int level) {
+    if (level < 0) stopJpeg(jpeg);  // The other levels are traces.
+}
+
+void limitScans(j_common_ptr jpeg) {
+    if (reinterpret_cast<j_decompress_ptr>(jpeg)->input_scan_number > mostScans) stopJpeg(jpeg);
+}
+
+struct JpegReading {
+    jpeg_decompress_struct jpeg{};
+    JpegErrors errors{};
+    jpeg_progress_mgr progress{};
+
+    JpegReading() {
+        jpeg.err = jpeg_std_error(&errors.manager);
+        errors.manager.error_exit = stopJpeg;
+        errors.manager.emit_message = onJpegMessage;
+        progress.progress_monitor = limitScans;
     }
-    return {};
+    JpegReading(const JpegReading&) = delete;
+    ~JpegReading() { jpeg_destroy_decompress(&jpeg); }
+};
+
+/// Under the caller's jump target. Reads as far as the first scan, with the frame header that holds the size.
+/// Only the colour spaces that convert to RGB pass: a CMYK or YCCK file's four channels would be drawn as
+/// red, green, blue and alpha.
+bool readJpegHeader(JpegReading& reading) {
+    jpeg_read_header(&reading.jpeg, TRUE);
+    const J_COLOR_SPACE colours = reading.jpeg.jpeg_color_space;
+    return colours == JCS_GRAYSCALE || colours == JCS_YCbCr || colours == JCS_RGB;
 }
 
-std::optional<PictureHeader> readHeaderOf(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    const auto magic = bigEndian(file, 2);
-    const auto size = magic == 0x8950 ? pngSize(file) : magic == 0xffd8 ? jpegSize(file) : std::nullopt;
-    if (!size) return {};
-    return PictureHeader{magic == 0x8950 ? PictureFormat::png : PictureFormat::jpeg, *size};
+Size sizeOf(const JpegReading& reading) {
+    return {reading.jpeg.image_width, reading.jpeg.image_height};
 }
 
-std::optional<Bitmap> decodePng(const std::string& path) {
-    // SDL would make a second copy of the pixels, which is felt when a scene's backgrounds load.
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, path.c_str())) return {};
-    png.format = PNG_FORMAT_RGBA;
-    Bitmap bitmap{static_cast<int>(png.width), static_cast<int>(png.height), {}};
-    bitmap.rgba.resize(4UL * png.width * png.height);
-    if (!png_image_finish_read(&png, nullptr, bitmap.rgba.data(), 0, nullptr)) return {};
+bool readJpegFileHeader(JpegReading& reading, std::FILE* file) {
+    if (setjmp(reading.errors.failure) != 0) return false;
+    jpeg_create_decompress(&reading.jpeg);
+    jpeg_stdio_src(&reading.jpeg, file);
+    return readJpegHeader(reading);
+}
+
+/// The size is checked as the decoder itself read it, before anything is decoded.
+bool readJpeg(JpegReading& reading, std::string_view bytes, int largestSide, Bitmap& bitmap) {
+    if (setjmp(reading.errors.failure) != 0) return false;
+    jpeg_create_decompress(&reading.jpeg);
+    reading.jpeg.progress = &reading.progress;
+    jpeg_mem_src(&reading.jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    if (!readJpegHeader(reading) || !isAffordable(sizeOf(reading), largestSide)) return false;
+
+    reading.jpeg.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&reading.jpeg);  // Reads all the scans of a progressive file.
+    if (!makeRoom(bitmap, reading.jpeg.output_width, reading.jpeg.output_height)) return false;
+    while (reading.jpeg.output_scanline < reading.jpeg.output_height) {
+        JSAMPROW row = bitmap.rgba.data() + 4UL * bitmap.width * reading.jpeg.output_scanline;
+        jpeg_read_scanlines(&reading.jpeg, &row, 1);
+    }
+    jpeg_finish_decompress(&reading.jpeg);  // A file cut after its last scan is refused too.
+    return true;
+}
+
+std::optional<Bitmap> decodeJpeg(std::string_view bytes, int largestSide) {
+    JpegReading reading;
+    Bitmap bitmap;
+    if (!readJpeg(reading, bytes, largestSide, bitmap)) return {};
     return bitmap;
 }
 
-/// Told the format, so that the loader cannot read the file as another one, of another size.
-std::optional<Bitmap> decodeJpeg(const std::string& path) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) return {};
-    Surface surface(IMG_LoadJPG_RW(file));
-    SDL_RWclose(file);
-    return toBitmap(std::move(surface));
+/// libpng's own reader inflates all the image data that follows the last row before it returns that row, and
+/// a few megabytes of it may inflate to gigabytes. Its progressive reader, fed here, leaves such data alone.
+struct PngReading {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    int largestSide = 0;
+    int lastPass = 0;
+    Bitmap bitmap;
+    bool hasEveryRow = false, hasEnd = false;
+
+    PngReading() = default;
+    PngReading(const PngReading&) = delete;
+    ~PngReading() { png_destroy_read_struct(&png, &info, nullptr); }
+};
+
+[[noreturn]] void stopPng(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+void ignorePngWarning(png_structp, png_const_charp) {}
+
+PngReading& readingOf(png_structp png) {
+    return *static_cast<PngReading*>(png_get_progressive_ptr(png));
+}
+
+void onPngHeader(png_structp png, png_infop info) {
+    PngReading& reading = readingOf(png);
+    const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    if (!isAffordable(Size{width, height}, reading.largestSide))
+        png_error(png, "larger than the game affords");
+    png_set_expand(png);  // Palettes, grey of fewer than 8 bits and transparent colours.
+    png_set_scale_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_set_alpha_mode(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+    reading.lastPass = png_set_interlace_handling(png) - 1;
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != 4UL * width) png_error(png, "not converted to RGBA");
+    if (!makeRoom(reading.bitmap, width, height)) png_error(png, "out of memory");
+}
+
+void onPngRow(png_structp png, png_bytep row, png_uint_32 number, int pass) {
+    PngReading& reading = readingOf(png);
+    const auto height = static_cast<png_uint_32>(reading.bitmap.height);
+    if (number >= height) png_error(png, "a row beyond the picture");
+    png_progressive_combine_row(png, reading.bitmap.rgba.data() + 4UL * reading.bitmap.width * number, row);
+    if (number == height - 1 && pass == reading.lastPass) reading.hasEveryRow = true;
+}
+
+void onPngEnd(png_structp png, png_infop) {
+    readingOf(png).hasEnd = true;
+}
+
+bool readPng(PngReading& reading, std::string_view bytes) {
+    if (setjmp(png_jmpbuf(reading.png)) != 0) return false;
+    // What the picture looks like; the rest is passed over unread. Text may be compressed.
+    static constexpr png_byte kept[] = {'g', 'A', 'M', 'A', 0, 's', 'R', 'G', 'B', 0};
+    png_set_keep_unknown_chunks(reading.png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    png_set_keep_unknown_chunks(reading.png, PNG_HANDLE_CHUNK_AS_DEFAULT, kept, sizeof kept / 5);
+    png_set_progressive_read_fn(reading.png, &reading, onPngHeader, onPngRow, onPngEnd);
+    // The library only reads the bytes, though its interface does not say so.
+    auto* data = reinterpret_cast<png_bytep>(const_cast<char*>(bytes.data()));
+    png_process_data(reading.png, reading.info, data, bytes.size());
+    // A file cut anywhere before its end is refused, even after its last row.
+    return reading.hasEveryRow && reading.hasEnd;
+}
+
+std::optional<Bitmap> decodePng(std::string_view bytes, int largestSide) {
+    PngReading reading;
+    reading.largestSide = largestSide;
+    reading.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, stopPng, ignorePngWarning);
+    if (reading.png) reading.info = png_create_info_struct(reading.png);
+    if (!reading.info || !readPng(reading, bytes)) return {};
+    return std::move(reading.bitmap);
+}
+
+std::int64_t bigEndian(std::span<const unsigned char> bytes) {
+    std::int64_t value = 0;
+    for (const unsigned char byte : bytes) value = value << 8 | byte;
+    return value;
+}
+
+/// The header chunk comes first, after the signature.
+std::optional<Size> pngSize(std::span<const unsigned char, 24> start) {
+    constexpr std::int64_t signatureRest = 0x4e470d0a1a0a, headerLength = 13, headerType = 0x49484452;
+    if (bigEndian(start.subspan(2, 6)) != signatureRest || bigEndian(start.subspan(8, 4)) != headerLength ||
+        bigEndian(start.subspan(12, 4)) != headerType)
+        return {};
+    return Size{bigEndian(start.subspan(16, 4)), bigEndian(start.subspan(20, 4))};
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+std::optional<std::string> readAtMost(const std::string& path, std::streamoff most) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file.tellg();
+    if (!file || size > most) return {};
+    std::string bytes(size, '\0');
+    file.seekg(0);
+    if (!file.read(bytes.data(), size)) return {};
+    return bytes;
 }
 
 }  // namespace
 
 std::optional<PictureHeader> readPictureHeader(const std::string& path) {
-    return readHeaderOf(path);
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    // Nor would a file too large, and a JPEG's segments before its first scan might be all of it.
+    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) return {};
+    const long size = std::ftell(file.get());
+    std::rewind(file.get());
+    std::array<unsigned char, 24> start{};
+    if (size < 0 || static_cast<size_t>(size) > largestPictureBytes ||
+        std::fread(start.data(), 1, start.size(), file.get()) < 2)
+        return {};
+    if (start[0] == 0x89 && start[1] == 'P') {
+        const auto size = pngSize(start);
+        if (!size) return {};
+        return PictureHeader{PictureFormat::png, *size};
+    }
+    if (start[0] != 0xff || start[1] != 0xd8) return {};
+    // As the decoder reads it, which a reading of our own could not promise.
+    std::rewind(file.get());
+    JpegReading reading;
+    if (!readJpegFileHeader(reading, file.get())) return {};
+    return PictureHeader{PictureFormat::jpeg, sizeOf(reading)};
 }
 
 bool isAffordable(Size pixels, int largestSide) {
@@ -94,9 +245,16 @@ bool isAffordable(Size pixels, int largestSide) {
 }
 
 std::optional<Bitmap> decodeBitmap(const std::string& path, int largestSide) {
-    const auto header = readPictureHeader(path);
-    if (!header || !isAffordable(header->pixels, largestSide)) return {};
-    return header->format == PictureFormat::png ? decodePng(path) : decodeJpeg(path);
+    const auto bytes = readAtMost(path, largestPictureBytes);
+    if (!bytes) return {};
+    return decodeBitmapBytes(*bytes, largestSide);
+}
+
+std::optional<Bitmap> decodeBitmapBytes(std::string_view bytes, int largestSide) {
+    if (bytes.size() > largestPictureBytes) return {};
+    if (bytes.starts_with("\x89PNG")) return decodePng(bytes, largestSide);
+    if (bytes.starts_with("\xff\xd8")) return decodeJpeg(bytes, largestSide);
+    return {};
 }
 
 }  // namespace ashvolo

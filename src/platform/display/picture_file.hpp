@@ -1,8 +1,10 @@
 // Reading and decoding picture files, those of the game and those that came from outside.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/geometry.hpp"
@@ -11,6 +13,9 @@ namespace ashvolo {
 
 /// Larger than any picture of the game, and small enough that one from outside cannot exhaust memory.
 inline constexpr int largestPicture = 4096;
+/// Larger than any of the game's pictures, and than a JPEG photograph of that size. A JPEG's decoding time
+/// grows with its bytes: one of 8 MB takes up to about 0.7 s on a desktop, no longer than a PNG of that size.
+inline constexpr size_t largestPictureBytes = 8 << 20;
 
 /// A picture's pixels: four bytes each, red first, not premultiplied, top row first.
 struct Bitmap {
@@ -27,14 +32,20 @@ struct PictureHeader {
     Size pixels;
 };
 
-/// Reads only the first bytes, and for a JPEG the segments before its frame header.
+/// Reads only the first bytes, and for a JPEG the segments before its first scan, as its decoder reads them.
+/// Nothing for a file of more than `largestPictureBytes`, nor for a JPEG that would not decode to its
+/// colours.
 std::optional<PictureHeader> readPictureHeader(const std::string& path);
 
 /// At least a pixel, and no side longer than `largestSide`.
 bool isAffordable(Size pixels, int largestSide);
 
 /// Of a PNG or JPEG file. Nothing for any other format, nor for a picture with a side longer than
-/// `largestSide`, which is known from its header before anything is decoded.
+/// `largestSide`, which is known from its header before anything is decoded. Nothing either for a file that
+/// is cut or damaged, of more than `largestPictureBytes`, of more scans than any encoder writes, or of
+/// printing inks (CMYK or YCCK).
 std::optional<Bitmap> decodeBitmap(const std::string& path, int largestSide = largestPicture);
+/// The same, of a whole file's bytes.
+std::optional<Bitmap> decodeBitmapBytes(std::string_view bytes, int largestSide = largestPicture);
 
 }  // namespace ashvolo

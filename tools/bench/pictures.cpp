@@ -1,0 +1,306 @@
+#include "bench/pictures.hpp"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>  // Before jpeglib.h, which uses FILE without including it.
+
+#include <jpeglib.h>
+#include <png.h>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+
+#include <fmt/format.h>
+
+#include "platform/display/picture_file.hpp"
+
+namespace ashvolo {
+namespace {
+
+/// Bits as deflate packs them: values from their lowest bit, Huffman codes from their highest.
+class DeflateBits {
+public:
+    void value(unsigned bits, int count) {
+        for (int at = 0; at < count; ++at) push(bits >> at & 1);
+    }
+    void code(unsigned bits, int length) {
+        for (int at = length - 1; at >= 0; --at) push(bits >> at & 1);
+    }
+    void zeros(std::uint64_t count) {
+        for (; count > 0 && used_ != 0; --count) push(0);
+        bytes_.append(count / 8, '\0');
+        for (count %= 8; count > 0; --count) push(0);
+    }
+    std::string finish() {
+        if (used_ != 0) bytes_ += static_cast<char>(byte_);
+        byte_ = used_ = 0;
+        return std::move(bytes_);
+    }
+
+private:
+    void push(unsigned bit) {
+        byte_ |= bit << used_;
+        if (++used_ < 8) return;
+        bytes_ += static_cast<char>(byte_);
+        byte_ = used_ = 0;
+    }
+
+    std::string bytes_;
+    unsigned byte_ = 0;
+    int used_ = 0;
+};
+
+std::string bigEndian32(std::uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+std::uint32_t crc32Of(std::string_view bytes) {
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> entries{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int bit = 0; bit < 8; ++bit) c = c & 1 ? 0xedb88320 ^ c >> 1 : c >> 1;
+            entries[n] = c;
+        }
+        return entries;
+    }();
+    std::uint32_t crc = 0xffffffff;
+    for (const char byte : bytes) crc = table[(crc ^ static_cast<unsigned char>(byte)) & 0xff] ^ crc >> 8;
+    return crc ^ 0xffffffff;
+}
+
+std::string pngChunk(std::string_view type, std::string_view data) {
+    const std::string typed = std::string(type) + std::string(data);
+    return bigEndian32(data.size()) + typed + bigEndian32(crc32Of(typed));
+}
+
+/// One transparent pixel, and after its row, in the same compressed stream, 258 zeros for every two bits that
+/// fill the file to `size`: one block whose codes are a bit for "258 again" and two for a zero or the end.
+std::string pngFollowedByZeros(size_t size) {
+    DeflateBits bits;
+    bits.value(1, 1);          // The last block,
+    bits.value(2, 2);          // with codes of its own:
+    bits.value(286 - 257, 5);  // lengths of codes for every byte and length,
+    bits.value(1 - 1, 5);      // for one distance,
+    bits.value(18 - 4, 4);     // and of the first 18 codes for such lengths.
+    // The lengths of the codes for the lengths of codes, in deflate's order: 1 for "zeros", 2 for 1 and 2.
+    constexpr int lengthCodeOrder[]{16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1};
+    for (const int symbol : lengthCodeOrder)
+        bits.value(symbol == 18 ? 1 : symbol == 1 || symbol == 2 ? 2 : 0, 3);
+    const auto lengthOne = [&] { bits.code(0b10, 2); };
+    const auto lengthTwo = [&] { bits.code(0b11, 2); };
+    const auto noCodes = [&](int count) {
+        bits.code(0, 1);
+        bits.value(count - 11, 7);
+    };
+    lengthTwo();  // A zero byte,
+    noCodes(138);
+    noCodes(117);  // and no other byte;
+    lengthTwo();   // the end,
+    noCodes(28);   // and no other length
+    lengthOne();   // but 258; and of the distances,
+    lengthOne();   // 1.
+    constexpr int rowBytes = 5;
+    for (int zero = 0; zero < rowBytes; ++zero) bits.code(0b10, 2);
+    const std::uint64_t repeats = 4 * (size - 100);
+    bits.zeros(2 * repeats);
+    bits.code(0b11, 2);
+    const std::uint64_t zeros = rowBytes + 258 * repeats;
+    const std::string packed = "\x78\x01" + bits.finish() + bigEndian32((zeros % 65521) << 16 | 1);
+    return std::string("\x89PNG\r\n\x1a\n", 8) +
+           pngChunk("IHDR", bigEndian32(1) + bigEndian32(1) + std::string("\x08\x06\0\0\0", 5)) +
+           pngChunk("IDAT", packed) + pngChunk("IEND", "");
+}
+
+/// The same rows whenever it is asked, so that an interlaced picture can be written pass by pass.
+using RowMaker = std::function<void(int y, std::vector<unsigned char>& row)>;
+
+std::string pngOf(int side, int bitDepth, bool isInterlaced, const RowMaker& makeRow) {
+    std::string file;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &file,
+        [](png_structp png, png_bytep data, size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+        },
+        nullptr);
+    png_set_IHDR(png, info, side, side, bitDepth, PNG_COLOR_TYPE_RGBA,
+                 isInterlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, 0, PNG_FILTER_PAETH);  // The costliest to undo.
+    png_write_info(png, info);
+    std::vector<unsigned char> row(side * 4 * bitDepth / 8);
+    for (int pass = 0, passes = png_set_interlace_handling(png); pass < passes; ++pass)
+        for (int y = 0; y < side; ++y) {
+            makeRow(y, row);
+            png_write_row(png, row.data());
+        }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return file;
+}
+
+/// Scans of the DC coefficients of all three components, then for each one the AC coefficients, all 63 at
+/// once, a bit at a time: the costliest scans that follow each other as the format allows.
+std::vector<jpeg_scan_info> costliestScans(int scans) {
+    std::vector<jpeg_scan_info> script{{3, {0, 1, 2}, 0, 0, 0, 0}};
+    for (int component = 0; component < 3; ++component) {
+        const int ofComponent = (scans - 1) / 3 + (component < (scans - 1) % 3 ? 1 : 0);
+        for (int bit = ofComponent - 1; bit >= 0; --bit)
+            script.push_back({1, {component}, 1, 63, bit == ofComponent - 1 ? 0 : bit + 1, bit});
+    }
+    return script;
+}
+
+using ScanSetter = std::function<void(jpeg_compress_struct&)>;
+
+const ScanSetter oneScan = [](jpeg_compress_struct&) {};
+const ScanSetter libjpegsScans = [](jpeg_compress_struct& jpeg) { jpeg_simple_progression(&jpeg); };
+
+ScanSetter scansOf(std::vector<jpeg_scan_info> script) {
+    return [script = std::move(script)](jpeg_compress_struct& jpeg) {
+        jpeg.scan_info = script.data();
+        jpeg.num_scans = static_cast<int>(script.size());
+    };
+}
+
+std::string jpegOf(int side, int quality, const ScanSetter& setScans, const RowMaker& makeRow) {
+    jpeg_compress_struct jpeg{};
+    jpeg_error_mgr errors{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&jpeg, &bytes, &size);
+    jpeg.image_width = jpeg.image_height = side;
+    jpeg.input_components = 3;
+    jpeg.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&jpeg);
+    jpeg_set_quality(&jpeg, quality, TRUE);
+    for (int component = 0; component < 3; ++component)  // The most blocks.
+        jpeg.comp_info[component].h_samp_factor = jpeg.comp_info[component].v_samp_factor = 1;
+    setScans(jpeg);
+    jpeg_start_compress(&jpeg, TRUE);
+    std::vector<unsigned char> row(3UL * side);
+    while (jpeg.next_scanline < jpeg.image_height) {
+        makeRow(static_cast<int>(jpeg.next_scanline), row);
+        JSAMPROW rows[]{row.data()};
+        jpeg_write_scanlines(&jpeg, rows, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+    std::string file(reinterpret_cast<const char*>(bytes), size);
+    std::free(bytes);
+    return file;
+}
+
+std::string withLastScanRepeated(std::string jpeg, int times) {
+    const size_t lastScan = jpeg.rfind("\xff\xda"), end = jpeg.size() - 2;
+    const std::string scan = jpeg.substr(lastScan, end - lastScan);
+    std::string repeats;
+    while (times-- > 0) repeats += scan;
+    jpeg.insert(end, repeats);
+    return jpeg;
+}
+
+RowMaker noise(unsigned seed) {
+    return [seed](int y, std::vector<unsigned char>& row) {
+        std::mt19937 dice(seed + y);
+        for (unsigned char& byte : row) byte = static_cast<unsigned char>(dice());
+    };
+}
+
+/// Mostly zeros: what compresses to little but still goes through every filter.
+RowMaker sparseNoise(unsigned seed, int oneIn) {
+    return [seed, oneIn](int y, std::vector<unsigned char>& row) {
+        std::mt19937 dice(seed + y);
+        for (unsigned char& byte : row) byte = dice() % oneIn == 0 ? static_cast<unsigned char>(dice()) : 0;
+    };
+}
+
+size_t residentBytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<size_t>(resident) * sysconf(_SC_PAGESIZE);
+}
+
+/// In a process of its own, so that what it takes at its peak is its own.
+void benchPicture(std::string_view name, const std::string& path) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        const size_t before = residentBytes();
+        std::optional<Bitmap> bitmap;
+        const auto start = std::chrono::steady_clock::now();
+        bitmap = decodeBitmap(path);
+        const double time =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const double peak = (usage.ru_maxrss * 1024.0 - static_cast<double>(before)) / (1 << 20);
+        fmt::print("{:<52} {:>7.1f} {:>12} {:>8.0f} {:>8.0f}\n", name,
+                   static_cast<double>(std::filesystem::file_size(path)) / (1 << 20),
+                   bitmap ? fmt::format("{} x {}", bitmap->width, bitmap->height) : "refused", time, peak);
+        std::fflush(stdout);
+        _exit(0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || status != 0)
+        throw std::runtime_error(fmt::format("decoding {} failed", name));
+}
+
+}  // namespace
+
+void benchPictures() {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("ashvolo-bench-{}", getpid());
+    std::filesystem::create_directories(folder);
+    const auto write = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+        return (folder / name).string();
+    };
+    constexpr int side = largestPicture;
+    struct Case {
+        std::string name;
+        std::function<std::string()> bytes;
+    };
+    const Case cases[]{
+        {"JPEG of noise, progressive, 20 scans",
+         [] { return jpegOf(side, 30, scansOf(costliestScans(20)), noise(1)); }},
+        {"JPEG of noise, progressive, 10 scans of libjpeg's",
+         [] { return jpegOf(side, 28, libjpegsScans, noise(2)); }},
+        {"JPEG of noise, one scan", [] { return jpegOf(side, 22, oneScan, noise(3)); }},
+        {"PNG, 8 bits, Paeth", [] { return pngOf(side, 8, false, sparseNoise(4, 48)); }},
+        {"PNG, 16 bits, interlaced, Paeth", [] { return pngOf(side, 16, true, sparseNoise(5, 130)); }},
+        {"JPEG of 16 x 16 in a comment, 20000 x 20000 after it",
+         [] {
+             std::string jpeg = jpegOf(16, 90, oneScan, noise(6));
+             const size_t frame = jpeg.find("\xff\xc0");
+             jpeg.replace(frame + 5, 4, "\x4e\x20\x4e\x20", 4);
+             return jpeg.insert(
+                 2, "\xff\x00\x00\x06\xff\xfe\x00\x0f\xff\xc0\x00\x0b\x08\x00\x10\x00\x10\x01\x01\x11\x00",
+                 21);
+         }},
+        {"JPEG, progressive, of 40000 tiny scans",
+         [] {
+             return withLastScanRepeated(
+                 jpegOf(side, 90, scansOf(costliestScans(4)), sparseNoise(7, 1 << 30)), 40'000);
+         }},
+        {"PNG of 1 x 1 and 16 GB of zeros", [] { return pngFollowedByZeros(16 << 20); }},
+        {"PNG of 1 x 1 and 8 GB of zeros", [] { return pngFollowedByZeros(largestPictureBytes); }},
+    };
+    fmt::print("\nPictures of {} x {} at most and {} MB, each decoded in a process of its own:\n", side, side,
+               largestPictureBytes >> 20);
+    fmt::print("{:<52} {:>7} {:>12} {:>8} {:>8}\n", "", "MB", "decoded", "ms", "peak MB");
+    for (const Case& picture : cases) benchPicture(picture.name, write("picture", picture.bytes()));
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace ashvolo
