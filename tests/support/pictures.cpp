@@ -1,11 +1,6 @@
 #include "support/pictures.hpp"
 
-#include <cstdio>  // Before jpeglib.h, which uses FILE without including it.
-
-#include <jpeglib.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "platform/desktop/offscreen.hpp"
@@ -67,39 +62,21 @@ std::vector<jpeg_scan_info> bandsScript(int components, int scans) {
     return script;
 }
 
+/// As inks, an opaque pixel of a CMYK file is as much of each of the first three as the colour lacks, and no
+/// black: the bytes of a row are the bitmap's in either case.
 std::string writeJpeg(const Bitmap& bitmap, JpegColours colours, const auto& setScans) {
     const JpegSpace space = spaceOf(colours);
-    jpeg_compress_struct jpeg{};
-    jpeg_error_mgr errors{};
-    jpeg.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&jpeg);
-    unsigned char* bytes = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&jpeg, &bytes, &size);
-    jpeg.image_width = bitmap.width;
-    jpeg.image_height = bitmap.height;
-    jpeg.input_components = 4;
-    jpeg.in_color_space = space.input;
-    jpeg_set_defaults(&jpeg);
-    jpeg_set_colorspace(&jpeg, space.stored);
-    jpeg_set_quality(&jpeg, 95, TRUE);
-    for (int component = 0; component < space.components; ++component)
-        jpeg.comp_info[component].h_samp_factor = jpeg.comp_info[component].v_samp_factor = 1;
-    setScans(jpeg, space.components);
-
-    jpeg_start_compress(&jpeg, TRUE);
-    // As inks, an opaque pixel is as much of each of the first three as the colour lacks, and no black.
-    std::vector<unsigned char> row(4UL * bitmap.width);
-    while (jpeg.next_scanline < jpeg.image_height) {
-        std::copy_n(bitmap.rgba.begin() + row.size() * jpeg.next_scanline, row.size(), row.begin());
-        JSAMPROW rows[]{row.data()};
-        jpeg_write_scanlines(&jpeg, rows, 1);
-    }
-    jpeg_finish_compress(&jpeg);
-    jpeg_destroy_compress(&jpeg);
-    std::string jpegFile(reinterpret_cast<const char*>(bytes), size);
-    std::free(bytes);
-    return jpegFile;
+    const JpegLayout layout{.width = bitmap.width,
+                            .height = bitmap.height,
+                            .inputComponents = 4,
+                            .input = space.input,
+                            .stored = space.stored};
+    return writeJpeg(
+        layout, [&](jpeg_compress_struct& jpeg) { setScans(jpeg, space.components); },
+        [&](int y, unsigned char* row) {
+            const size_t rowBytes = 4UL * bitmap.width;
+            std::copy_n(bitmap.rgba.begin() + rowBytes * y, rowBytes, row);
+        });
 }
 
 }  // namespace
@@ -117,24 +94,6 @@ std::string jpegOf(const Bitmap& bitmap, JpegColours colours, int scans) {
 std::string progressiveJpegOf(const Bitmap& bitmap, JpegColours colours) {
     return writeJpeg(bitmap, colours,
                      [](jpeg_compress_struct& jpeg, int) { jpeg_simple_progression(&jpeg); });
-}
-
-std::string withHiddenFrame(std::string jpeg) {
-    const std::string stuffing("\xff\x00\x00\x06", 4), comment("\xff\xfe\x00\x0f", 4),
-        frame("\xff\xc0\x00\x0b\x08\x00\x10\x00\x10\x01\x01\x11\x00", 13);
-    jpeg.insert(2, stuffing + comment + frame);
-    return jpeg;
-}
-
-std::string withLastScanRepeated(std::string jpeg, int times) {
-    // Nothing but the end marker follows the last scan, whose data cannot hold its marker.
-    const size_t lastScan = jpeg.rfind("\xff\xda"), end = jpeg.size() - 2;
-    EXPECT_NE(lastScan, std::string::npos);
-    const std::string scan = jpeg.substr(lastScan, end - lastScan);
-    std::string repeats;
-    while (times-- > 0) repeats += scan;
-    jpeg.insert(end, repeats);
-    return jpeg;
 }
 
 }  // namespace ashvolo

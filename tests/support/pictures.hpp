@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "jpeg_writer/jpeg_writer.hpp"  // For withHiddenFrame() and withLastScanRepeated() too.
 #include "platform/display/texture.hpp"
 
 namespace ashvolo {
@@ -25,13 +26,5 @@ std::string jpegOf(const Bitmap& bitmap, JpegColours colours, int scans = 1);
 /// Progressive as libjpeg writes it by default, and most encoders with it: 10 scans for YCbCr, 14 for RGB, 6
 /// for grey.
 std::string progressiveJpegOf(const Bitmap& bitmap, JpegColours colours);
-
-/// With a stuffed zero right after the start marker, which makes a walk of the markers read a frame header of
-/// 16 x 16 hidden in a comment. libjpeg skips the zero, with a warning, and the comment, and reads the real
-/// one.
-std::string withHiddenFrame(std::string jpeg);
-/// A progressive JPEG of jpegOf() with its last scan, one of AC coefficients, sent `times` more. Such a scan
-/// may be sent again, and each one costs a pass over the whole picture.
-std::string withLastScanRepeated(std::string jpeg, int times);
 
 }  // namespace ashvolo

@@ -4,11 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>  // Before jpeglib.h, which uses FILE without including it.
-
-#include <jpeglib.h>
 #include <png.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <filesystem>
@@ -18,6 +16,7 @@
 
 #include <fmt/format.h>
 
+#include "jpeg_writer/jpeg_writer.hpp"
 #include "platform/display/picture_file.hpp"
 
 namespace ashvolo {
@@ -160,55 +159,24 @@ std::vector<jpeg_scan_info> costliestScans(int scans) {
     return script;
 }
 
-using ScanSetter = std::function<void(jpeg_compress_struct&)>;
+const JpegScans oneScan = [](jpeg_compress_struct&) {};
+const JpegScans libjpegsScans = [](jpeg_compress_struct& jpeg) { jpeg_simple_progression(&jpeg); };
 
-const ScanSetter oneScan = [](jpeg_compress_struct&) {};
-const ScanSetter libjpegsScans = [](jpeg_compress_struct& jpeg) { jpeg_simple_progression(&jpeg); };
-
-ScanSetter scansOf(std::vector<jpeg_scan_info> script) {
+JpegScans scansOf(std::vector<jpeg_scan_info> script) {
     return [script = std::move(script)](jpeg_compress_struct& jpeg) {
         jpeg.scan_info = script.data();
         jpeg.num_scans = static_cast<int>(script.size());
     };
 }
 
-std::string jpegOf(int side, int quality, const ScanSetter& setScans, const RowMaker& makeRow) {
-    jpeg_compress_struct jpeg{};
-    jpeg_error_mgr errors{};
-    jpeg.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&jpeg);
-    unsigned char* bytes = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&jpeg, &bytes, &size);
-    jpeg.image_width = jpeg.image_height = side;
-    jpeg.input_components = 3;
-    jpeg.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&jpeg);
-    jpeg_set_quality(&jpeg, quality, TRUE);
-    for (int component = 0; component < 3; ++component)  // The most blocks.
-        jpeg.comp_info[component].h_samp_factor = jpeg.comp_info[component].v_samp_factor = 1;
-    setScans(jpeg);
-    jpeg_start_compress(&jpeg, TRUE);
+/// Of RGB rows, stored as libjpeg stores them by default, in YCbCr.
+std::string jpegOf(int side, int quality, const JpegScans& setScans, const RowMaker& makeRow) {
     std::vector<unsigned char> row(3UL * side);
-    while (jpeg.next_scanline < jpeg.image_height) {
-        makeRow(static_cast<int>(jpeg.next_scanline), row);
-        JSAMPROW rows[]{row.data()};
-        jpeg_write_scanlines(&jpeg, rows, 1);
-    }
-    jpeg_finish_compress(&jpeg);
-    jpeg_destroy_compress(&jpeg);
-    std::string file(reinterpret_cast<const char*>(bytes), size);
-    std::free(bytes);
-    return file;
-}
-
-std::string withLastScanRepeated(std::string jpeg, int times) {
-    const size_t lastScan = jpeg.rfind("\xff\xda"), end = jpeg.size() - 2;
-    const std::string scan = jpeg.substr(lastScan, end - lastScan);
-    std::string repeats;
-    while (times-- > 0) repeats += scan;
-    jpeg.insert(end, repeats);
-    return jpeg;
+    return writeJpeg({.width = side, .height = side, .quality = quality}, setScans,
+                     [&](int y, unsigned char* into) {
+                         makeRow(y, row);
+                         std::ranges::copy(row, into);
+                     });
 }
 
 RowMaker noise(unsigned seed) {
@@ -282,11 +250,8 @@ void benchPictures() {
         {"JPEG of 16 x 16 in a comment, 20000 x 20000 after it",
          [] {
              std::string jpeg = jpegOf(16, 90, oneScan, noise(6));
-             const size_t frame = jpeg.find("\xff\xc0");
-             jpeg.replace(frame + 5, 4, "\x4e\x20\x4e\x20", 4);
-             return jpeg.insert(
-                 2, "\xff\x00\x00\x06\xff\xfe\x00\x0f\xff\xc0\x00\x0b\x08\x00\x10\x00\x10\x01\x01\x11\x00",
-                 21);
+             jpeg.replace(jpeg.find("\xff\xc0") + 5, 4, "\x4e\x20\x4e\x20", 4);
+             return withHiddenFrame(std::move(jpeg));
          }},
         {"JPEG, progressive, of 40000 tiny scans",
          [] {
