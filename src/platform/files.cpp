@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -18,44 +19,84 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        std::swap(fd_, other.fd_);
-        return *this;
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) return false;
+        if (count > 0) bytes.remove_prefix(count);
     }
-    ~Descriptor() {
-        if (fd_ >= 0) close(fd_);
-    }
+    return true;
+}
 
-    explicit operator bool() const { return fd_ >= 0; }
-    int get() const { return fd_; }
-    bool flush() const { return fsync(fd_) == 0; }
+FileIdentity identityOf(const struct stat& status) {
+    return {status.st_dev, status.st_ino, static_cast<std::uint64_t>(status.st_size),
+            status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec,
+            status.st_ctim.tv_sec * 1'000'000'000LL + status.st_ctim.tv_nsec};
+}
 
-    bool writeAll(std::string_view bytes) const {
-        while (!bytes.empty()) {
-            const ssize_t count = ::write(fd_, bytes.data(), bytes.size());
-            if (count < 0 && errno != EINTR) return false;
-            if (count > 0) bytes.remove_prefix(count);
-        }
-        return true;
-    }
+ReadFailure failureOf(int error) {
+    const bool isMissing = error == ENOENT || error == ENOTDIR;
+    return {isMissing ? ReadFailure::Kind::missing : ReadFailure::Kind::unreadable, error};
+}
 
-    std::optional<std::string> readAll() const {
+/// The kind of what was opened, when it is no regular file.
+std::optional<ReadFailure> notAFile(const struct stat& status) {
+    if (S_ISREG(status.st_mode)) return {};
+    return ReadFailure{ReadFailure::Kind::notAFile, S_ISDIR(status.st_mode) ? EISDIR : ENODEV};
+}
+
+/// Up to one byte more than `mostBytes`, so that a file that grew since it was measured is still caught.
+FileContents readAllOf(const Descriptor& source, const struct stat& status, size_t mostBytes) {
+    FileContents contents{.identity = identityOf(status)};
+    const auto tooLarge = [&] {
+        contents.failure = ReadFailure{ReadFailure::Kind::tooLarge, EFBIG};
+        return std::move(contents);
+    };
+    if (static_cast<std::uint64_t>(status.st_size) > mostBytes) return tooLarge();
+    try {
         std::string bytes;
+        bytes.reserve(status.st_size);
         char chunk[64 * 1024];
-        while (const ssize_t count = ::read(fd_, chunk, sizeof chunk)) {
-            if (count < 0 && errno != EINTR) return {};
-            if (count > 0) bytes.append(chunk, count);
+        while (const ssize_t count = ::read(source.get(), chunk, sizeof chunk)) {
+            if (count < 0 && errno == EINTR) continue;
+            if (count < 0) {
+                contents.failure = failureOf(errno);
+                return contents;
+            }
+            if (static_cast<size_t>(count) > mostBytes - bytes.size()) return tooLarge();
+            bytes.append(chunk, count);
         }
-        return bytes;
+        contents.bytes = std::move(bytes);
+    } catch (const std::bad_alloc&) {
+        contents.failure = ReadFailure{ReadFailure::Kind::unreadable, ENOMEM};
     }
+    return contents;
+}
 
-private:
-    int fd_;
-};
+}  // namespace
+
+Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+}
+
+Descriptor::~Descriptor() {
+    if (fd_ >= 0) close(fd_);
+}
+
+int Descriptor::release() {
+    return std::exchange(fd_, -1);
+}
+
+std::string ReadFailure::reason() const {
+    return std::strerror(error);
+}
+
+std::string FileChange::reason() const {
+    return std::strerror(error);
+}
+
+namespace {
 
 /// A folder is opened to work in it and to flush it. A link in its place is not followed, so that what is
 /// done there stays inside the documents.
@@ -74,9 +115,13 @@ bool staysInside(std::string_view name) {
     return isPlainFileName(name);
 }
 
-/// The place of a name below an open directory, its folders opened one by one.
+/// The place of a name below an open directory, its folders opened one by one. When there is none, errno
+/// says why.
 std::optional<Place> placeIn(int directory, std::string_view name) {
-    if (directory < 0 || !staysInside(name)) return {};
+    if (directory < 0 || !staysInside(name)) {
+        errno = directory < 0 ? EBADF : EINVAL;
+        return {};
+    }
     Place place{.folder = directory};
     for (size_t slash; (slash = name.find('/')) != name.npos; name.remove_prefix(slash + 1)) {
         Descriptor folder(openat(place.folder, std::string(name.substr(0, slash)).c_str(), folderFlags));
@@ -91,7 +136,10 @@ std::optional<Place> placeIn(int directory, std::string_view name) {
 /// Resources are found by their path, through whatever links lead to them.
 std::optional<Place> placeOf(const File& file, const std::string& resources, int documents) {
     if (file.directory == Directory::documents) return placeIn(documents, file.name);
-    if (resources.empty() || !staysInside(file.name)) return {};
+    if (resources.empty() || !staysInside(file.name)) {
+        errno = resources.empty() ? ENOENT : EINVAL;
+        return {};
+    }
     return Place{.name = resources + '/' + file.name};
 }
 
@@ -170,19 +218,28 @@ bool Files::exists(const File& file) const {
     return place && fstatat(place->folder, place->name.c_str(), &status, 0) == 0 && S_ISREG(status.st_mode);
 }
 
-std::optional<std::string> Files::read(const File& file) const {
+FileContents Files::readWhole(const File& file, size_t mostBytes) const {
     const auto place = placeOf(file, resources_, documentsFolder_);
-    if (!place) return {};
+    if (!place) return {.failure = failureOf(errno)};
     // Without waiting, so that a pipe in a file's place is refused at once, as is anything but a file.
     const Descriptor source(openat(place->folder, place->name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
-    if (!source || fstat(source.get(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
-    return source.readAll();
+    if (!source || fstat(source.get(), &status) != 0) return {.failure = failureOf(errno)};
+    if (auto failure = notAFile(status)) return {.failure = failure, .identity = identityOf(status)};
+    return readAllOf(source, status, mostBytes);
 }
 
-bool Files::write(const std::string& name, std::string_view bytes) const {
+std::optional<FileIdentity> Files::identify(const File& file) const {
+    const auto place = placeOf(file, resources_, documentsFolder_);
+    struct stat status {};
+    if (!place || fstatat(place->folder, place->name.c_str(), &status, 0) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    return identityOf(status);
+}
+
+FileChange Files::write(const std::string& name, std::string_view bytes) const {
     const auto place = placeIn(documentsFolder_, name);
-    if (!place) return false;
+    if (!place) return {errno};
 
     // A name of its own for each write, so that no two writers, in this process or another, ever share one.
     // No mkostemp() works in an open directory, so the name is drawn here and the file made only where none
@@ -194,17 +251,18 @@ bool Files::write(const std::string& name, std::string_view bytes) const {
         temporary = place->name + std::string(temporaryMark) + drawUniquePart();
         file = Descriptor(
             openat(place->folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-        if (!file && errno != EEXIST) return false;
+        if (!file && errno != EEXIST) return {errno};
     }
-    if (!file) return false;
-    if (!file.writeAll(bytes) || !file.flush() ||
+    if (!file) return {EEXIST};
+    if (!writeAll(file.get(), bytes) || fsync(file.get()) != 0 ||
         renameat(place->folder, temporary.c_str(), place->folder, place->name.c_str()) != 0) {
+        const int error = errno;
         unlinkat(place->folder, temporary.c_str(), 0);
-        return false;
+        return {error};
     }
     // The rename itself is on the disk only once the directory is.
     fsync(place->folder);
-    return true;
+    return {};
 }
 
 void Files::removeTemporaries(std::span<const std::string_view> folders) const {

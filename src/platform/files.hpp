@@ -2,6 +2,8 @@
 // No name can leave its directory, and files are only ever replaced whole.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -34,8 +36,64 @@ inline constexpr std::string_view temporaryMark = ".tmp-";
 /// Whether a file name is that of a write's temporary file.
 bool isTemporaryName(std::string_view name);
 
+/// A file descriptor, closed with this object.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(other.release()) {}
+    Descriptor& operator=(Descriptor&& other) noexcept;
+    ~Descriptor();
+
+    explicit operator bool() const { return fd_ >= 0; }
+    int get() const { return fd_; }
+    int release();
+
+private:
+    int fd_;
+};
+
+/// Tells one version of a file from any other: a file replaced, or rewritten in place, has another, even
+/// when its size and time of modification were put back, since its time of change cannot be.
+struct FileIdentity {
+    std::uint64_t device = 0, inode = 0, bytes = 0;
+    std::int64_t modified = 0, changed = 0;  ///< In nanoseconds.
+    auto operator<=>(const FileIdentity&) const = default;
+};
+
+/// Why a file's bytes could not be had. Only a file that was read whole can be found damaged: one that is
+/// missing is new, and one that could not be read may be whole.
+struct ReadFailure {
+    enum class Kind {
+        missing,     ///< Nothing at the name.
+        notAFile,    ///< A folder, a pipe or a device: `error` says which.
+        tooLarge,    ///< More bytes than the reader asked for at most.
+        unreadable,  ///< There, but the system refused it: `error` says why.
+    };
+    Kind kind = Kind::unreadable;
+    int error = 0;  ///< The system's errno.
+
+    /// For the console, as the system says it.
+    std::string reason() const;
+};
+
+/// A whole file's bytes, or why there are none.
+struct FileContents {
+    std::optional<std::string> bytes{};
+    std::optional<ReadFailure> failure{};  ///< Set exactly when there are no bytes.
+    FileIdentity identity{};               ///< Of the file that was opened, when one was.
+};
+
+/// Whether a change to the documents was made, and if not, why: the system's errno of the step that failed.
+struct FileChange {
+    int error = 0;
+    operator bool() const { return error == 0; }
+    std::string reason() const;
+};
+
 class Files {
 public:
+    static constexpr size_t anySize = std::numeric_limits<size_t>::max();
+
     /// Opens the documents directory, making it if need be, unless `documentsFolder` is given: one open
     /// already (such as FolderLock's), which is then shared. Every operation on the documents goes through
     /// the open directory, so none reaches another that is later put at its name.
@@ -47,13 +105,18 @@ public:
     /// directory as it is now, which may no longer be the one opened: it is for readers that need a path.
     std::optional<std::string> pathOf(const File& file) const;
     bool exists(const File& file) const;
-    std::optional<std::string> read(const File& file) const;
+    std::optional<std::string> read(const File& file) const { return readWhole(file).bytes; }
+    /// A regular file's bytes, opened without waiting, so that a pipe in its place is refused at once. A
+    /// file of more than `mostBytes` is not read. Safe on any thread.
+    FileContents readWhole(const File& file, size_t mostBytes = anySize) const;
+    /// The identity of the regular file at the name, without opening it. Safe on any thread.
+    std::optional<FileIdentity> identify(const File& file) const;
 
     // The operations below work in the documents directory and answer whether they succeeded. None follows
     // a link in place of a folder, so that no name leaves the directory.
 
     /// Temporary file, flush to disk, rename: on any failure the old file stays as it was.
-    bool write(const std::string& name, std::string_view bytes) const;
+    FileChange write(const std::string& name, std::string_view bytes) const;
     /// Deletes the temporary files that writes cut short left in the documents directory and in the
     /// `folders` of it that the program makes, but not in one that another FolderLock holds. Only for the one
     /// process that owns the documents (see FolderLock): another's writes may be under way.

@@ -6,7 +6,10 @@
 #include <png.h>
 
 #include <array>
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <span>
@@ -81,6 +84,13 @@ bool readJpegFileHeader(JpegReading& reading, std::FILE* file) {
     if (setjmp(reading.errors.failure) != 0) return false;
     jpeg_create_decompress(&reading.jpeg);
     jpeg_stdio_src(&reading.jpeg, file);
+    return readJpegHeader(reading);
+}
+
+bool readJpegBytesHeader(JpegReading& reading, std::string_view bytes) {
+    if (setjmp(reading.errors.failure) != 0) return false;
+    jpeg_create_decompress(&reading.jpeg);
+    jpeg_mem_src(&reading.jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     return readJpegHeader(reading);
 }
 
@@ -240,6 +250,22 @@ std::optional<PictureHeader> readPictureHeader(const std::string& path) {
     return PictureHeader{PictureFormat::jpeg, sizeOf(reading)};
 }
 
+std::optional<PictureHeader> pictureHeaderOf(std::string_view bytes) {
+    if (bytes.size() > largestPictureBytes) return {};
+    if (bytes.starts_with("\x89PNG")) {
+        std::array<unsigned char, 24> start{};
+        if (bytes.size() < start.size()) return {};
+        std::memcpy(start.data(), bytes.data(), start.size());
+        const auto size = pngSize(start);
+        if (!size) return {};
+        return PictureHeader{PictureFormat::png, *size};
+    }
+    if (!bytes.starts_with("\xff\xd8")) return {};
+    JpegReading reading;
+    if (!readJpegBytesHeader(reading, bytes)) return {};
+    return PictureHeader{PictureFormat::jpeg, sizeOf(reading)};
+}
+
 bool isAffordable(Size pixels, int largestSide) {
     return std::min(pixels.width, pixels.height) >= 1 && std::max(pixels.width, pixels.height) <= largestSide;
 }
@@ -250,11 +276,55 @@ std::optional<Bitmap> decodeBitmap(const std::string& path, int largestSide) {
     return decodeBitmapBytes(*bytes, largestSide);
 }
 
-std::optional<Bitmap> decodeBitmapBytes(std::string_view bytes, int largestSide) {
+std::optional<Bitmap> decodeBitmapBytes(std::string_view bytes, int largestSide, std::optional<Size> fit) {
     if (bytes.size() > largestPictureBytes) return {};
-    if (bytes.starts_with("\x89PNG")) return decodePng(bytes, largestSide);
-    if (bytes.starts_with("\xff\xd8")) return decodeJpeg(bytes, largestSide);
-    return {};
+    std::optional<Bitmap> bitmap;
+    if (bytes.starts_with("\x89PNG"))
+        bitmap = decodePng(bytes, largestSide);
+    else if (bytes.starts_with("\xff\xd8"))
+        bitmap = decodeJpeg(bytes, largestSide);
+    if (!bitmap || !fit) return bitmap;
+    const Size size = fittedSize({bitmap->width, bitmap->height}, *fit);
+    if (size == Size{bitmap->width, bitmap->height}) return bitmap;
+    return reduced(*bitmap, size);
+}
+
+Size fittedSize(Size pixels, Size fit) {
+    const double scale = std::min({1.0, fit.width / pixels.width, fit.height / pixels.height});
+    if (scale >= 1) return pixels;
+    // Rounded up, but not for the error of the division alone.
+    const auto side = [scale](double pixels) { return std::max(1.0, std::ceil(pixels * scale - 1e-6)); };
+    return {side(pixels.width), side(pixels.height)};
+}
+
+Bitmap reduced(const Bitmap& bitmap, Size size) {
+    const int width = static_cast<int>(size.width), height = static_cast<int>(size.height);
+    Bitmap out{width, height, std::vector<unsigned char>(4UL * width * height)};
+    // Each source row and column goes wholly to the output one in which its first edge lies.
+    std::vector<int> column(bitmap.width);
+    for (int x = 0; x < bitmap.width; ++x) column[x] = static_cast<int>(1L * x * width / bitmap.width);
+    std::vector<std::uint64_t> sums(5UL * width);
+    unsigned char* target = out.rgba.data();
+    for (int y = 0, row = 0; row < height; ++row) {
+        std::ranges::fill(sums, 0);
+        for (; y < bitmap.height && 1L * y * height / bitmap.height == row; ++y) {
+            const unsigned char* pixel = bitmap.rgba.data() + 4UL * bitmap.width * y;
+            for (int x = 0; x < bitmap.width; ++x, pixel += 4) {
+                std::uint64_t* sum = &sums[5UL * column[x]];
+                const unsigned alpha = pixel[3];
+                for (int channel = 0; channel < 3; ++channel) sum[channel] += pixel[channel] * alpha;
+                sum[3] += alpha;
+                sum[4] += 1;
+            }
+        }
+        for (int x = 0; x < width; ++x, target += 4) {
+            const std::uint64_t* sum = &sums[5UL * x];
+            for (int channel = 0; channel < 3; ++channel)
+                target[channel] = sum[3] ? static_cast<unsigned char>((sum[channel] + sum[3] / 2) / sum[3]) : 0;
+            target[3] = sum[4] ? static_cast<unsigned char>((sum[3] + sum[4] / 2) / sum[4]) : 0;
+        }
+    }
+    return out;
 }
 
 }  // namespace ashvolo

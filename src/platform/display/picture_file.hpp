@@ -36,6 +36,8 @@ struct PictureHeader {
 /// Nothing for a file of more than `largestPictureBytes`, nor for a JPEG that would not decode to its
 /// colours.
 std::optional<PictureHeader> readPictureHeader(const std::string& path);
+/// The same, of a whole file's bytes.
+std::optional<PictureHeader> pictureHeaderOf(std::string_view bytes);
 
 /// At least a pixel, and no side longer than `largestSide`.
 bool isAffordable(Size pixels, int largestSide);
@@ -45,7 +47,15 @@ bool isAffordable(Size pixels, int largestSide);
 /// is cut or damaged, of more than `largestPictureBytes`, of more scans than any encoder writes, or of
 /// printing inks (CMYK or YCCK).
 std::optional<Bitmap> decodeBitmap(const std::string& path, int largestSide = largestPicture);
-/// The same, of a whole file's bytes.
-std::optional<Bitmap> decodeBitmapBytes(std::string_view bytes, int largestSide = largestPicture);
+/// The same, of a whole file's bytes. With a `fit`, a picture larger than that is reduced to fit in it,
+/// keeping its proportions, so that no more is held than is drawn.
+std::optional<Bitmap> decodeBitmapBytes(std::string_view bytes, int largestSide = largestPicture,
+                                        std::optional<Size> fit = {});
+
+/// The size of a picture of `pixels` reduced to fit in `fit`, keeping its proportions; the same size when
+/// it fits already. No side is less than a pixel.
+Size fittedSize(Size pixels, Size fit);
+/// Each pixel of the result is the mean of those it covers, weighted by their opacity.
+Bitmap reduced(const Bitmap& bitmap, Size size);
 
 }  // namespace ashvolo
