@@ -1,5 +1,7 @@
 #include "app/application.hpp"
 
+#include <cstring>
+
 #include "app/advertising.hpp"
 #include "app/back_key.hpp"
 #include "app/scene_list.hpp"
@@ -12,6 +14,13 @@
 #include "toolkit/fill_effects.hpp"
 
 namespace ashvolo {
+
+std::string refusalOf(const FolderLock& documents) {
+    if (documents.isHeldElsewhere()) return alreadyRunning;
+    return fmt::format("Ashvolo cannot lock its saved game ({}), so this copy closes and leaves it alone.",
+                       std::strerror(documents.error()));
+}
+
 namespace {
 
 constexpr Duration startDelay = 500ms;

@@ -4,6 +4,7 @@
 #include "core/app.hpp"
 #include "core/lib_system_ui.hpp"
 #include "lib_ads/house_ads/creative.hpp"
+#include "platform/folder_lock.hpp"
 
 namespace ashvolo {
 
@@ -20,6 +21,10 @@ std::string configuredStore();
 /// holds the documents folder (see FolderLock), and the second leaves it as it was.
 inline constexpr const char* alreadyRunning =
     "Ashvolo is already running, so this copy closes and leaves the saved game alone.";
+
+/// What a copy says when it may not play on its documents folder (see FolderLock::mayPlay()): held by
+/// another copy, or not to be locked, for the system's reason.
+std::string refusalOf(const FolderLock& documents);
 
 /// The folders that the game makes in its documents folder, where the holder of the folder clears what
 /// writes cut short left behind. Any other folder there is not the game's.

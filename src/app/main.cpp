@@ -9,10 +9,12 @@ int main() {
     Desktop desktop("Ashvolo", "ashvolo");
     EngineOptions options = desktop.engineOptions();
     const FolderLock documents(options.documents, madeFolders);
-    if (documents.isHeldElsewhere()) {
-        desktop.showMessage(alreadyRunning);
+    if (!documents.mayPlay()) {
+        desktop.showMessage(refusalOf(documents));
         return EXIT_FAILURE;
     }
+    if (const auto notice = documents.describe(options.documents); !notice.empty())
+        desktop.writeConsole(notice);
     // The game's files go through the folder that the lock holds, and through no other put in its place.
     options.documentsFolder = documents.folder();
     Engine engine(desktop, options);

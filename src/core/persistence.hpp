@@ -21,14 +21,18 @@ public:
                                   Directory directory = Directory::documents) const;
 
     /// The saved record or else a new one, written at once. A damaged file is set aside as "<name>.bad",
-    /// and the few damaged before it as "<name>.bad.1" and on, the oldest last.
-    Session loadSession() const;
+    /// and the few damaged before it as "<name>.bad.1" and on, the oldest last. A file that is there but
+    /// cannot be read, or cannot be set aside, may still hold the player's record: the run then plays a new
+    /// one in memory and never writes it, so that the next run can find the old one. Each is said on the
+    /// console.
+    Session loadSession();
     /// Call it once for each action, after all the fields that the action changes: a write is atomic, and
     /// so the record stays whole. After a failed write the record keeps its changes for the next save.
     void saveSession() const;
 
 private:
     App& app_;
+    bool isRecordLeftAlone_ = false;
 };
 
 }  // namespace ashvolo

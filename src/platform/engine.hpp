@@ -18,8 +18,9 @@ namespace ashvolo {
 struct EngineOptions {
     Device device{};
     std::string resources{}, documents{};
-    /// `documents`, open already (see FolderLock::folder()); else the engine's files open it.
-    int documentsFolder = -1;
+    /// `documents`, open already (see FolderLock::folder()), or -1 when it could not be opened; when
+    /// absent, the engine's files open it.
+    std::optional<int> documentsFolder{};
     NetworkOptions network{};
 };
 

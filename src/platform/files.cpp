@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>  // renameat2()
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -191,15 +192,17 @@ bool isTemporaryName(std::string_view name) {
                                [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
-Files::Files(std::string resources, std::string documents, int documentsFolder)
-    : resources_(std::move(resources)), documents_(std::move(documents)) {
-    if (documentsFolder >= 0) {
-        documentsFolder_ = fcntl(documentsFolder, F_DUPFD_CLOEXEC, 0);
+Files::Files(std::string resources, std::string documents, std::optional<int> documentsFolder, Say say)
+    : resources_(std::move(resources)), documents_(std::move(documents)), say_(std::move(say)) {
+    if (documentsFolder) {
+        // One that the lock could not open is not opened here by its path, where no lock holds it.
+        documentsFolder_ = *documentsFolder >= 0 ? fcntl(*documentsFolder, F_DUPFD_CLOEXEC, 0) : -1;
     } else if (!documents_.empty()) {
         std::error_code ignored;  // Without the directory every write fails, and the game plays on.
         fs::create_directories(documents_, ignored);
         documentsFolder_ = open(documents_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     }
+    if (documentsFolder_ < 0) documentsError_ = documentsFolder && *documentsFolder < 0 ? EBADF : errno;
 }
 
 Files::~Files() {
@@ -238,6 +241,25 @@ std::optional<FileIdentity> Files::identify(const File& file) const {
 }
 
 FileChange Files::write(const std::string& name, std::string_view bytes) const {
+    const FileChange change = writeOnce(name, bytes);
+    if (say_) tell(name, change);
+    return change;
+}
+
+void Files::tell(const std::string& name, const FileChange& change) const {
+    const auto failing = failing_.find(name);
+    const std::string path = pathOf(document(name)).value_or(name);
+    if (change && failing != failing_.end()) {
+        failing_.erase(failing);
+        say_("Saving " + path + " works again.");
+    } else if (!change && (failing == failing_.end() || failing->second != change.error)) {
+        failing_[name] = change.error;
+        say_("Could not save " + path + ": " + change.reason());
+    }
+}
+
+FileChange Files::writeOnce(const std::string& name, std::string_view bytes) const {
+    if (documentsFolder_ < 0) return {documentsError_};
     const auto place = placeIn(documentsFolder_, name);
     if (!place) return {errno};
 
@@ -284,10 +306,26 @@ bool Files::remove(const std::string& name) const {
     return place && unlinkat(place->folder, place->name.c_str(), 0) == 0;
 }
 
-bool Files::rename(const std::string& from, const std::string& to) const {
+bool Files::rename(const std::string& from, const std::string& to, Replacing replacing) const {
     const auto source = placeIn(documentsFolder_, from), target = placeIn(documentsFolder_, to);
-    return source && target &&
-           renameat(source->folder, source->name.c_str(), target->folder, target->name.c_str()) == 0;
+    if (!source || !target) return false;
+    const auto renamed = [&](unsigned flags) {
+        return renameat2(source->folder, source->name.c_str(), target->folder, target->name.c_str(), flags) ==
+               0;
+    };
+    if (replacing == Replacing::allowed) return renamed(0);
+    if (renamed(RENAME_NOREPLACE)) return true;
+    // A file system that cannot refuse by itself is asked first; only this process writes there.
+    struct stat status {};
+    return (errno == EINVAL || errno == ENOSYS) &&
+           fstatat(target->folder, target->name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 &&
+           errno == ENOENT && renamed(0);
+}
+
+bool Files::isTaken(const std::string& name) const {
+    const auto place = placeIn(documentsFolder_, name);
+    struct stat status {};
+    return place && fstatat(place->folder, place->name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 bool Files::isDirectory(const std::string& name) const {

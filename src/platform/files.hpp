@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -94,10 +96,18 @@ class Files {
 public:
     static constexpr size_t anySize = std::numeric_limits<size_t>::max();
 
+    /// Says one line on the console.
+    using Say = std::function<void(std::string_view line)>;
+
     /// Opens the documents directory, making it if need be, unless `documentsFolder` is given: one open
-    /// already (such as FolderLock's), which is then shared. Every operation on the documents goes through
+    /// already (such as FolderLock's), which is then shared; when that is -1, none could be opened, and
+    /// the documents are not opened by their path either. Every operation on the documents goes through
     /// the open directory, so none reaches another that is later put at its name.
-    Files(std::string resources, std::string documents, int documentsFolder = -1);
+    ///
+    /// `say`, when given, hears of each kind of failure to write a document once, with the file and the
+    /// system's reason, and again when writing it works once more.
+    Files(std::string resources, std::string documents, std::optional<int> documentsFolder = {},
+          Say say = {});
     Files(const Files&) = delete;
     ~Files();
 
@@ -117,19 +127,33 @@ public:
 
     /// Temporary file, flush to disk, rename: on any failure the old file stays as it was.
     FileChange write(const std::string& name, std::string_view bytes) const;
+    /// Why the documents directory is not open, or 0 when it is.
+    int documentsError() const { return documentsError_; }
     /// Deletes the temporary files that writes cut short left in the documents directory and in the
     /// `folders` of it that the program makes, but not in one that another FolderLock holds. Only for the one
     /// process that owns the documents (see FolderLock): another's writes may be under way.
     void removeTemporaries(std::span<const std::string_view> folders = {}) const;
     bool remove(const std::string& name) const;
-    bool rename(const std::string& from, const std::string& to) const;
+    /// Replaces whatever stands at `to`, unless it may not; then fails where anything does.
+    enum class Replacing { allowed, refused };
+    bool rename(const std::string& from, const std::string& to,
+                Replacing replacing = Replacing::allowed) const;
+    /// Whether anything stands at the name: a file, a folder, a pipe, a link, even one that leads nowhere.
+    bool isTaken(const std::string& name) const;
     /// The empty name is the documents directory itself.
     bool isDirectory(const std::string& name) const;
     bool makeDirectory(const std::string& name) const;
 
 private:
+    FileChange writeOnce(const std::string& name, std::string_view bytes) const;
+    void tell(const std::string& name, const FileChange& change) const;
+
     std::string resources_, documents_;
     int documentsFolder_ = -1;
+    int documentsError_ = 0;
+    Say say_;
+    /// The failure last said for each file that cannot be written now.
+    mutable std::map<std::string, int> failing_;
 };
 
 /// "resources" beside the running program.

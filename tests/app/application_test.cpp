@@ -1,6 +1,13 @@
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <filesystem>
 
 #include "simulator/recording_host.hpp"
+#include "support/failing_calls.hpp"
 #include "support/test_game.hpp"
 
 namespace ashvolo {
@@ -8,6 +15,8 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
 
 Json savedRecord(const TemporaryDirectory& documents) {
     return parseJson(documents.read("session.dat").value_or("")).value_or(Json());
@@ -156,6 +165,142 @@ TEST(DamagedSave, KeepsWhatIsReadable) {
         EXPECT_EQ(savedRecord(documents), expected);
         EXPECT_FALSE(documents.read("session.dat.bad"));
     }
+}
+
+TEST(UnreadableSave, IsNeitherSetAsideNorWrittenOverAndTheNextStartFindsTheCoins) {
+    const std::string record = R"({"coins": 777, "gender": "girl"})";
+    for (const int error : {EACCES, EMFILE, EIO}) {
+        SCOPED_TRACE(std::strerror(error));
+        const TemporaryDirectory documents;
+        documents.write("session.dat", record);
+        // As many starts as would have rotated the record out of the damaged names.
+        for (int start = 0; start < 6; ++start) {
+            withFailingCalls({failingDocumentReads(error)}, [&] {
+                TestGame game({.documents = documents.path()});
+                game.start();
+                EXPECT_EQ(game.scene(), "menu");
+                EXPECT_EQ(game.app().session.coins, 5);
+                EXPECT_THAT(
+                    game.host().console,
+                    Contains(fmt::format("The saved game {}/session.dat could not be read: {}. This run "
+                                         "plays a new game and saves nothing over it.",
+                                         documents.path(), std::strerror(error))));
+                game.app().session.coins = 6;
+                game.app().utils.persistence.saveSession();
+            });
+        }
+        EXPECT_EQ(documents.read("session.dat"), record);
+        EXPECT_FALSE(std::filesystem::exists(documents.path() + "/session.dat.bad"));
+
+        TestGame game({.documents = documents.path()});
+        game.start();
+        EXPECT_EQ(game.app().session.coins, 777);
+    }
+}
+
+TEST(DamagedSave, IsKeptWhateverStandsAtTheDamagedNamesOrElseLeftWhereItIs) {
+    const std::string cutShort = R"({"coins": 900, "gen)";
+    struct Case {
+        const char* name;
+        std::vector<std::string> folders;  ///< Put at damaged names, each with a file in it.
+        std::vector<std::string> older;    ///< Damaged records of earlier starts.
+        bool isKept;
+    };
+    const Case cases[]{
+        {"a folder at the newest name", {".bad"}, {".bad.1"}, true},
+        {"folders between the older records", {".bad", ".bad.2"}, {".bad.1"}, true},
+        {"folders at every name", {".bad", ".bad.1", ".bad.2", ".bad.3", ".bad.4"}, {}, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const TemporaryDirectory documents;
+        const std::string& path = documents.path();
+        for (const std::string& folder : test.folders)
+            documents.write("session.dat" + folder + "/inside", "kept");
+        for (const std::string& older : test.older) documents.write("session.dat" + older, "older");
+        documents.write("session.dat", cutShort);
+        {
+            TestGame game({.documents = path});
+            game.start();
+            EXPECT_EQ(game.scene(), "menu");
+            game.app().utils.persistence.saveSession();
+            if (test.isKept) {
+                EXPECT_THAT(game.host().console, Contains("The saved game could not be read. It is kept as " +
+                                                          path + "/session.dat.bad"));
+                EXPECT_EQ(documents.read("session.dat.bad"), cutShort);
+                EXPECT_EQ(savedRecord(documents)["coins"], 5);
+            } else {
+                EXPECT_THAT(
+                    game.host().console,
+                    Contains("The saved game could not be read. It could not be set aside, so it stays at " +
+                             path + "/session.dat, and this run saves nothing over it."));
+                EXPECT_EQ(documents.read("session.dat"), cutShort);
+            }
+        }
+        // Nor is anything lost that stood at a damaged name.
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(path))
+            if (entry.is_regular_file())
+                found.push_back(documents.read(std::filesystem::relative(entry, path)).value_or(""));
+        EXPECT_EQ(std::ranges::count(found, "kept"), std::ssize(test.folders));
+        EXPECT_EQ(std::ranges::count(found, "older"), std::ssize(test.older));
+        EXPECT_EQ(std::ranges::count(found, cutShort), 1);
+    }
+}
+
+TEST(DamagedSave, ThatIsLargerThanAnyRecordIsSetAsideUnread) {
+    const TemporaryDirectory documents;
+    const std::string path = documents.path() + "/session.dat";
+    documents.write("session.dat", "");
+    std::filesystem::resize_file(path, 2'000'000'000);  // Sparse: it takes no room on the disk.
+    TestGame game({.documents = documents.path()});
+    game.start();
+    EXPECT_EQ(game.scene(), "menu");
+    EXPECT_THAT(
+        game.host().console,
+        Contains("The saved game is larger than a record can be (64 MB), so it was not read. It is kept as " +
+                 path + ".bad"));
+    EXPECT_EQ(std::filesystem::file_size(path + ".bad"), 2'000'000'000);
+    EXPECT_EQ(savedRecord(documents)["coins"], 5);
+}
+
+TEST(UnreadableSave, ThatTheMemoryCannotHoldLeavesTheGameOnItsHomeScreen) {
+    // Within the size of a record, but larger when parsed than what the game is given to run in.
+    const TemporaryDirectory documents;
+    std::string record = R"({"coins": 777)";
+    for (int key = 0; record.size() < 60'000'000; ++key) record += fmt::format(R"(, "k{:07}": 1)", key);
+    record += '}';
+    documents.write("session.dat", record);
+    documents.write("commands", "wait 1000\n");
+    const std::string path = documents.path();
+    const std::vector<std::string> words{"prlimit",           "--as=300000000", "--",
+                                         releasedSimulator(), "--documents",    path + "/game"};
+    fs::create_directory(path + "/game");
+    fs::rename(path + "/session.dat", path + "/game/session.dat");
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, (path + "/commands").c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, (path + "/answers").c_str(), O_WRONLY | O_CREAT,
+                                     0600);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, (path + "/console").c_str(), O_WRONLY | O_CREAT,
+                                     0600);
+    std::vector<char*> arguments;
+    for (const std::string& word : words) arguments.push_back(const_cast<char*>(word.c_str()));
+    arguments.push_back(nullptr);
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawnp(&child, "prlimit", &files, nullptr, arguments.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&files);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(documents.read("answers"), "{\"scene\":\"menu\"}\n");
+    EXPECT_THAT(documents.read("console").value_or(""),
+                HasSubstr("The saved game " + path +
+                          "/game/session.dat could not be read: there was not memory "
+                          "enough. This run plays a new game and saves nothing over it."));
+    EXPECT_EQ(documents.read("game/session.dat"), record);
 }
 
 }  // namespace

@@ -21,15 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-/// The released simulator, or the one that ASHVOLO_SIMULATOR names (of changes not yet released, built as
-/// the release is: a sanitized one starts too slowly for the kills to meet it playing).
-std::string simulator() {
-    const char* named = std::getenv("ASHVOLO_SIMULATOR");
-    return named ? named : fs::canonical(resourcesBesideProgram()).parent_path() / "simulator";
-}
-
-/// That simulator as a process on a documents folder, in the developer scenes, whose "+10 Coins" saves the
-/// record. Its commands are written at once and its answers gathered; it is killed with this object.
+/// The released simulator as a process on a documents folder, in the developer scenes, whose "+10 Coins"
+/// saves the record. Its commands are written at once and its answers gathered; it is killed with this
+/// object.
 class Copy {
 public:
     Copy(const std::string& documents, const std::string& commands, const std::string& errors = "/dev/null") {
@@ -42,7 +36,8 @@ public:
         posix_spawn_file_actions_adddup2(&files, output[1], STDOUT_FILENO);
         posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
-        std::vector<std::string> words{simulator(), "--documents", documents, "--scene", "scenesMenu"};
+        std::vector<std::string> words{releasedSimulator(), "--documents", documents, "--scene",
+                                       "scenesMenu"};
         std::vector<char*> arguments;
         for (std::string& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);

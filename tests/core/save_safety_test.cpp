@@ -7,11 +7,16 @@
 #include <thread>
 #include <utility>
 
+#include <filesystem>
+
 #include "platform/json.hpp"
+#include "simulator/recording_host.hpp"
 #include "support/test_game.hpp"
 
 namespace ashvolo {
 namespace {
+
+using testing::ElementsAre;
 
 Session savedSession(TestGame& game) {
     const auto record = game.app().utils.persistence.loadTable("session.dat");
@@ -111,6 +116,37 @@ TEST(SaveSafety, AChangeThatAFullDiskRefusedAndThatIsThenTakenBackLeavesTheFileA
     app.session.coins = 12;
     app.utils.persistence.saveSession();
     EXPECT_EQ(member(game.app().utils.persistence.loadTable("session.dat").value(), "coins"), "12");
+}
+
+TEST(SaveSafety, AFailedSaveIsSaidOnceForEachKindAndAgainWhenSavingWorks) {
+    const TemporaryDirectory documents;
+    TestGame game({.documents = documents.path()});
+    App& app = game.app();
+    const auto& console = game.host().console;
+    const std::string path = documents.path() + "/session.dat";
+    const auto lines = [&console, start = console.size()] {
+        return std::vector<std::string>(console.begin() + start, console.end());
+    };
+    {
+        const FullDisk full(20);
+        for (int tap = 0; tap < 40; ++tap) {
+            ++app.session.coins;
+            app.utils.persistence.saveSession();
+        }
+    }
+    EXPECT_THAT(lines(), ElementsAre("Could not save " + path + ": File too large"));
+    app.utils.persistence.saveSession();
+    EXPECT_EQ(savedSession(game).coins, 45);
+
+    // Another kind of failure is said as well: the folder has gone.
+    std::filesystem::remove_all(documents.path());
+    for (int tap = 0; tap < 3; ++tap) {
+        ++app.session.coins;
+        app.utils.persistence.saveSession();
+    }
+    EXPECT_THAT(lines(),
+                ElementsAre("Could not save " + path + ": File too large", "Saving " + path + " works again.",
+                            "Could not save " + path + ": No such file or directory"));
 }
 
 }  // namespace

@@ -2,16 +2,21 @@
 // were cut short cleared by the holder alone.
 #include "platform/folder_lock.hpp"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include "app/application.hpp"
+#include "support/failing_calls.hpp"
 #include "support/test_device.hpp"
 
 namespace ashvolo {
@@ -213,6 +218,62 @@ TEST(FolderLock, TheFilesOfAFolderPutAsideNeverReachTheOneMadeInItsPlace) {
         EXPECT_THAT(names, testing::ElementsAre("session.dat"));
         EXPECT_EQ(Files("", folder).read(document("session.dat")), std::string("new"));
     }
+}
+
+TEST(FolderLock, PlaysUnlockedOnlyWhereTheFileSystemHasNoLocks) {
+    const struct {
+        int error;
+        FolderLock::Outcome outcome;
+    } cases[]{
+        {ENOLCK, FolderLock::Outcome::withoutLocks}, {EOPNOTSUPP, FolderLock::Outcome::withoutLocks},
+        {ENOSYS, FolderLock::Outcome::withoutLocks}, {EIO, FolderLock::Outcome::failed},
+        {ENOMEM, FolderLock::Outcome::failed},       {EBADF, FolderLock::Outcome::failed},
+        {EINVAL, FolderLock::Outcome::failed},       {EACCES, FolderLock::Outcome::failed},
+    };
+    for (const auto& [error, outcome] : cases) {
+        SCOPED_TRACE(std::strerror(error));
+        const TemporaryDirectory documents;
+        // The first copy holds the folder; the second's lock fails.
+        const FolderLock first(documents.path());
+        ASSERT_EQ(first.outcome(), FolderLock::Outcome::held);
+        withFailingCalls({{SYS_flock, error}}, [&] {
+            const FolderLock second(documents.path());
+            EXPECT_EQ(second.outcome(), outcome);
+            EXPECT_EQ(second.mayPlay(), outcome == FolderLock::Outcome::withoutLocks);
+            EXPECT_EQ(second.error(), error);
+            const std::string reason = std::strerror(error);
+            if (second.mayPlay()) {
+                EXPECT_GE(second.folder().value(), 0);
+                EXPECT_EQ(second.describe(documents.path()), documents.path() +
+                                                                 " is on a file system without locks (" +
+                                                                 reason + "), so it is used unlocked.");
+            } else {
+                EXPECT_EQ(second.folder(), -1);
+                EXPECT_EQ(refusalOf(second), "Ashvolo cannot lock its saved game (" + reason +
+                                                 "), so this copy closes and leaves it alone.");
+            }
+        });
+    }
+}
+
+TEST(FolderLock, AFolderThatCannotBeOpenedIsNeverWrittenUnlocked) {
+    const TemporaryDirectory documents;
+    std::optional<int> folder;
+    withFailingCalls({{SYS_openat, EMFILE, {{2, O_RDONLY | O_DIRECTORY | O_CLOEXEC}}}}, [&] {
+        const FolderLock lock(documents.path());
+        EXPECT_EQ(lock.outcome(), FolderLock::Outcome::unopened);
+        EXPECT_TRUE(lock.mayPlay());
+        EXPECT_EQ(lock.describe(documents.path()),
+                  documents.path() + " could not be opened: Too many open files. Nothing will be saved.");
+        folder = lock.folder();
+    });
+    ASSERT_EQ(folder, -1);
+    const Files files("", documents.path(), folder);
+    EXPECT_FALSE(files.write("session.dat", "{}"));
+    EXPECT_TRUE(fs::is_empty(documents.path()));
+    // With no folder named, none is opened either, and none is refused.
+    EXPECT_EQ(FolderLock("").folder(), std::nullopt);
+    EXPECT_EQ(FolderLock("").describe(""), "");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // Files, JSON, the cipher and HTTP.
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -10,6 +13,7 @@
 #include "platform/cipher.hpp"
 #include "platform/json.hpp"
 #include "platform/keyed_hash.hpp"
+#include "support/failing_calls.hpp"
 #include "support/loopback_server.hpp"
 #include "support/test_device.hpp"
 
@@ -55,6 +59,35 @@ TEST(Files, WritersSideBySideNeverMixTheirWrites) {
     for (std::thread& writer : writers) writer.join();
     EXPECT_EQ(mixed, 0) << whole << " whole";
     EXPECT_GT(whole, 0);
+}
+
+TEST(Files, SayEachKindOfFailureToWriteOnceAndWhenWritingWorksAgain) {
+    const TemporaryDirectory documents;
+    std::vector<std::string> said;
+    const Files files("", documents.path(), {}, [&said](std::string_view line) { said.emplace_back(line); });
+    const std::string path = documents.path() + "/record";
+    const auto write = [&files] { return files.write("record", "whole"); };
+    withFailingCalls({{SYS_fsync, ENOSPC}}, [&] { EXPECT_FALSE(write() || write() || write()); });
+    withFailingCalls({{SYS_rename, EROFS}, {SYS_renameat, EROFS}, {SYS_renameat2, EROFS}},
+                     [&] { EXPECT_FALSE(write() || write()); });
+    EXPECT_TRUE(write() && write());
+    EXPECT_THAT(said, testing::ElementsAre("Could not save " + path + ": No space left on device",
+                                           "Could not save " + path + ": Read-only file system",
+                                           "Saving " + path + " works again."));
+    // No temporary is left behind by the failures.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(documents.path()), {}), 1);
+
+    // A folder, open already, that could not be shared: the system's reason is said, not a bad descriptor's.
+    said.clear();
+    const int folder = open(documents.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    withFailingCalls({{SYS_fcntl, EMFILE}}, [&] {
+        const Files unshared("", documents.path(), folder,
+                             [&said](std::string_view line) { said.emplace_back(line); });
+        EXPECT_FALSE(unshared.write("record", "lost"));
+    });
+    close(folder);
+    EXPECT_THAT(said, testing::ElementsAre("Could not save " + path + ": Too many open files"));
+    EXPECT_EQ(documents.read("record"), "whole");
 }
 
 TEST(Json, HostileTextIsRefusedOrMadeHarmless) {

@@ -24,6 +24,11 @@ FullDisk::~FullDisk() {
     std::signal(SIGXFSZ, handler_);
 }
 
+std::string releasedSimulator() {
+    const char* named = std::getenv("ASHVOLO_SIMULATOR");
+    return named ? named : std::filesystem::canonical(resourcesBesideProgram()).parent_path() / "simulator";
+}
+
 TemporaryDirectory::TemporaryDirectory() : path_(makeTemporaryDirectory()) {}
 
 TemporaryDirectory::~TemporaryDirectory() {

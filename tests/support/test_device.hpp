@@ -44,6 +44,10 @@ private:
     void (*handler_)(int);
 };
 
+/// The released simulator, or the one that ASHVOLO_SIMULATOR names (of changes not yet released, built as
+/// the release is: a sanitized one starts too slowly for the tests that play it as a process).
+std::string releasedSimulator();
+
 /// A directory that outlives the devices that use it, and is deleted with this object.
 class TemporaryDirectory {
 public:

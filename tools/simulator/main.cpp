@@ -17,10 +17,12 @@ namespace {
 int simulate(SimulatorOptions options) {
     // A fresh folder, made when none is named, is nobody else's.
     const FolderLock documents(options.device.documents, madeFolders);
-    if (documents.isHeldElsewhere()) {
-        std::cerr << alreadyRunning << '\n';
+    if (!documents.mayPlay()) {
+        std::cerr << refusalOf(documents) << '\n';
         return EXIT_FAILURE;
     }
+    if (const auto notice = documents.describe(options.device.documents); !notice.empty())
+        std::cerr << notice << '\n';
     // The game's files go through the folder that the lock holds, and through no other put in its place.
     options.device.documentsFolder = documents.folder();
 

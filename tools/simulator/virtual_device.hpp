@@ -21,7 +21,7 @@ struct DeviceOptions {
     std::optional<std::uint64_t> seed{};             ///< Holds over the seed that start-up sets.
     std::optional<std::int64_t> time{};              ///< The wall clock at launch; now, when absent.
     std::string documents{};                         ///< A fresh temporary directory when empty.
-    int documentsFolder = -1;                        ///< See EngineOptions::documentsFolder.
+    std::optional<int> documentsFolder{};            ///< See EngineOptions::documentsFolder.
     std::string server{};                            ///< Without one every request fails, unsent.
     std::chrono::milliseconds requestPatience = 1s;  ///< See NetworkOptions::patience.
     std::string resources{};                         ///< Beside the program when empty.
