@@ -83,7 +83,7 @@ protected:
     }
 
     LoopbackServer server;
-    TestGame game{{.server = server.url(), .requestPatience = 10s}, {.store = "play"}};
+    TestGame game{{.server = server.url()}, {.store = "play"}};
 };
 
 TEST_F(PlayBuild, WalksADownloadedWaterfallThroughAFailureItsCapsAndItsShows) {

@@ -100,18 +100,38 @@ TEST(Json, HostileTextIsRefusedOrMadeHarmless) {
     EXPECT_TRUE(member(Json::array({1}), "key").is_null());
 }
 
+/// The quickest of three reads of each text, taken in turns, so that a moment in which the machine was busy
+/// elsewhere weighs on neither.
+std::pair<Duration, Duration> quickestReads(const std::string& first, const std::string& second) {
+    Duration quickest[2]{Duration::max(), Duration::max()};
+    for (int attempt = 0; attempt < 3; ++attempt)
+        for (int text = 0; text < 2; ++text) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_TRUE(parseAnswer(text == 0 ? first : second));
+            quickest[text] = std::min<Duration>(quickest[text], std::chrono::steady_clock::now() - start);
+        }
+    return {quickest[0], quickest[1]};
+}
+
 TEST(Json, AnAnswerOfTinyKeysUpToTheByteCapIsReadAtOnce) {
     constexpr size_t cap = 256 << 10;
-    std::string body = "{";
-    for (int key = 0; body.size() < cap - 20; ++key) body += fmt::format(R"("{}":0,)", key);
+    std::string body = "{", values = "[";
+    for (int key = 0; body.size() < cap - 20; ++key) {
+        body += fmt::format(R"("{}":0,)", key);
+        values += fmt::format(R"("{}",0,)", key);
+    }
     body += R"("last":1})";
-    const auto start = std::chrono::steady_clock::now();
+    values += R"("last",1])";
     const auto answer = parseAnswer(body);
-    EXPECT_LT(std::chrono::steady_clock::now() - start,
-              2s);  // Some 30,000 keys: looked up in a list, seconds.
     ASSERT_TRUE(answer);
     EXPECT_EQ(member(*answer, "last"), 1);
     EXPECT_FALSE(parseAnswer(body + std::string(cap, ' ')));
+
+    // Against the same text as the values of a list, which are looked up nowhere. Each looked up in a list
+    // of those before it, the 30,000 keys take two hundred times as long.
+    const auto [objectTime, listTime] = quickestReads(body, values);
+    EXPECT_LT(objectTime, 4 * listTime)
+        << "the object " << objectTime.count() << " ms, the list " << listTime.count() << " ms";
 }
 
 TEST(Json, KeysChosenToCollideUnderTheStandardHashReadAsQuicklyAsAnyOthers) {
@@ -132,19 +152,10 @@ TEST(Json, KeysChosenToCollideUnderTheStandardHashReadAsQuicklyAsAnyOthers) {
             if (std::hash<std::string_view>{}(key) % largestIndex < run) return key;
         }
     });
-    const auto quickestRead = [](const std::string& body) {
-        auto quickest = std::chrono::steady_clock::duration::max();
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const auto start = std::chrono::steady_clock::now();
-            EXPECT_EQ(member(parseAnswer(body).value(), "last"), 1);
-            quickest = std::min(quickest, std::chrono::steady_clock::now() - start);
-        }
-        return quickest;
-    };
-    const auto ordinaryTime = quickestRead(ordinary), chosenTime = quickestRead(chosen);
+    EXPECT_EQ(member(parseAnswer(chosen).value(), "last"), 1);
+    const auto [chosenTime, ordinaryTime] = quickestReads(chosen, ordinary);
     EXPECT_LT(chosenTime, 4 * ordinaryTime + 50ms)
-        << "chosen keys " << Duration(chosenTime).count() << " ms, ordinary ones "
-        << Duration(ordinaryTime).count() << " ms";
+        << "chosen keys " << chosenTime.count() << " ms, ordinary ones " << ordinaryTime.count() << " ms";
 }
 
 TEST(KeyedHash, MatchesTheStandardAndDiffersFromRunToRun) {
@@ -228,7 +239,7 @@ protected:
     }
 
     LoopbackServer server;
-    TestDevice device{{.server = server.url(), .requestPatience = 20s}};
+    TestDevice device{{.server = server.url()}};
 };
 
 TEST_F(Requests, OnlyAWholeGoodAnswerLeavesAFile) {
@@ -247,6 +258,15 @@ TEST_F(Requests, OnlyAWholeGoodAnswerLeavesAFile) {
     EXPECT_TRUE(fetch("/cut", "bad").error);
     EXPECT_TRUE(fetch("/picture", "../bad").error);
     EXPECT_FALSE(device.engine().files.exists(document("bad")));
+}
+
+TEST_F(Requests, OfATestAreWaitedForHoweverLateItsServerAnswers) {
+    // Later than a scripted run of the simulator waits, as a server on a loaded machine may be.
+    server.serve("/late", [](const LoopbackServer::Query&) {
+        std::this_thread::sleep_for(1500ms);
+        return LoopbackServer::Answer{"late"};
+    });
+    EXPECT_EQ(fetch("/late", "late").body, "late");
 }
 
 TEST(SlowRequests, DoNotHoldUpTheGameAndAreSilentOnceCancelled) {

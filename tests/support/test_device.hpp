@@ -18,6 +18,9 @@ inline DeviceOptions forTest(DeviceOptions options = {}) {
     if (!options.seed) options.seed = 1;
     if (!options.time) options.time = testTime;
     if (!options.onError) options.onError = [](const std::string& error) { ADD_FAILURE() << error; };
+    // A test's own server always answers, so a step waits for it as long as the transfer may last, however
+    // loaded the machine is. A test of a server that does not answer names a patience of its own.
+    if (!options.requestPatience) options.requestPatience = NetworkOptions{}.timeout;
     return options;
 }
 

@@ -32,7 +32,7 @@ int simulate(SimulatorOptions options) {
     if (options.wantsWindow) {
         window.emplace("Ashvolo simulator", options.device.screen);
         speakers.emplace();
-        options.device.requestPatience = {};
+        options.device.requestPatience = 0ms;
     }
 
     Driver driver(options.device, options.launch);

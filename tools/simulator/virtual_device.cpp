@@ -13,6 +13,8 @@ namespace ashvolo {
 namespace {
 
 constexpr Duration tapTime = 50ms;
+/// As the simulator's "wait" promises: an answer that comes within a real second arrives on the next step.
+constexpr std::chrono::milliseconds defaultPatience = 1s;
 
 /// Lists what is visible, as the renderer would come across it.
 class Inspector final : public Painter {
@@ -109,7 +111,7 @@ VirtualDevice::VirtualDevice(const DeviceOptions& options)
                     .documentsFolder = options.documentsFolder,
                     .network = {.isOffline = options.server.empty(),
                                 .server = options.server,
-                                .patience = options.requestPatience},
+                                .patience = options.requestPatience.value_or(defaultPatience)},
                 });
     if (options.seed) engine_->random.pinSeed(*options.seed);
 }

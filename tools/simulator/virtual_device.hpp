@@ -18,14 +18,15 @@ struct DeviceOptions {
     Size screen{1280, 720};
     double notch = 0;
     std::string locale = "en_US";
-    std::optional<std::uint64_t> seed{};             ///< Holds over the seed that start-up sets.
-    std::optional<std::int64_t> time{};              ///< The wall clock at launch; now, when absent.
-    std::string documents{};                         ///< A fresh temporary directory when empty.
-    std::optional<int> documentsFolder{};            ///< See EngineOptions::documentsFolder.
-    std::string server{};                            ///< Without one every request fails, unsent.
-    std::chrono::milliseconds requestPatience = 1s;  ///< See NetworkOptions::patience.
-    std::string resources{};                         ///< Beside the program when empty.
-    bool echoesConsole = false;                      ///< To standard error.
+    std::optional<std::uint64_t> seed{};   ///< Holds over the seed that start-up sets.
+    std::optional<std::int64_t> time{};    ///< The wall clock at launch; now, when absent.
+    std::string documents{};               ///< A fresh temporary directory when empty.
+    std::optional<int> documentsFolder{};  ///< See EngineOptions::documentsFolder.
+    std::string server{};                  ///< Without one every request fails, unsent.
+    /// See NetworkOptions::patience; a second when absent.
+    std::optional<std::chrono::milliseconds> requestPatience{};
+    std::string resources{};     ///< Beside the program when empty.
+    bool echoesConsole = false;  ///< To standard error.
     /// Hears each reported error; the tests fail there.
     std::function<void(const std::string&)> onError{};
 };
