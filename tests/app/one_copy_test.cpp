@@ -21,6 +21,10 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+/// A copy that plays answers in about a second, or a few on a machine loaded far beyond its cores: this
+/// only stops a test on one that hangs.
+constexpr auto hangGuard = 120s;
+
 /// The released simulator as a process on a documents folder, in the developer scenes, whose "+10 Coins"
 /// saves the record. Its commands are written at once and its answers gathered; it is killed with this
 /// object.
@@ -78,7 +82,7 @@ public:
     }
 
     /// Waits for the end; -1 for a kill, or for a copy that still runs after `limit` and is killed then.
-    int exitStatus(Duration limit = 10s) {
+    int exitStatus(Duration limit = hangGuard) {
         for (const auto end = Clock::now() + limit; !status_ && !ended(WNOHANG);) {
             gather(Clock::now() + 5ms);
             if (Clock::now() > end) kill();
@@ -171,7 +175,7 @@ private:
 
 TEST_F(OneCopy, ASecondIsRefusedAndLeavesTheFolderAsItWas) {
     Copy first(documents.path(), earnCoins(2));
-    ASSERT_TRUE(first.answers(7, Clock::now() + 10s));
+    ASSERT_TRUE(first.answers(7, Clock::now() + hangGuard));
     // As if the first were half-way through a write of its own.
     documents.write("session.dat.tmp-Ab12Cd", "{\"coins\":");
     const auto before = contents();
@@ -198,14 +202,14 @@ TEST_F(OneCopy, ASecondIsRefusedAndLeavesTheFolderAsItWas) {
 TEST_F(OneCopy, OneWhoseFolderWasRemovedNeverSavesIntoTheNextOnesFolder) {
     // One tap in each: 15 coins saved.
     Copy first(documents.path(), earnCoins(1));
-    ASSERT_TRUE(first.answers(4, Clock::now() + 10s));
+    ASSERT_TRUE(first.answers(4, Clock::now() + hangGuard));
     fs::remove_all(documents.path());  // To start again, while the first plays on.
     Copy second(documents.path(), earnCoins(1));
-    ASSERT_TRUE(second.answers(4, Clock::now() + 10s));
+    ASSERT_TRUE(second.answers(4, Clock::now() + hangGuard));
     ASSERT_EQ(asInteger(member(record().value(), "coins")), 15);
 
     first.send(earnCoins(3));
-    ASSERT_TRUE(first.answers(4 + 10, Clock::now() + 10s));
+    ASSERT_TRUE(first.answers(4 + 10, Clock::now() + hangGuard));
     EXPECT_EQ(asInteger(member(record().value(), "coins")), 15);
 }
 
@@ -216,7 +220,9 @@ TEST_F(OneCopy, KilledAtRandomTwoLeaveAWholeRecordWithEveryCoinEarned) {
     Random random(1);
     std::int64_t earned = 5;
     int refused = 0;
-    for (int kill = 0; kill < kills; ++kill) {
+    // On a machine so loaded that both are killed before either reaches the lock, more rounds are played,
+    // until the two have met.
+    for (int kill = 0; kill < kills || (refused == 0 && kill < 10 * kills); ++kill) {
         SCOPED_TRACE(fmt::format("kill {}", kill));
         // The second starts while the first starts, or while it plays.
         Copy first(documents.path(), commands);

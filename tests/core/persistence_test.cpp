@@ -72,21 +72,38 @@ TEST(Persistence, ACountWrittenAsTextIsThatCount) {
 }
 
 TEST(Persistence, ARecordOfVeryManyKeysLoadsAndSavesInAMoment) {
-    const TemporaryDirectory documents;
-    std::string text = R"({"coins": 7)";
-    for (int key = 0; key < 200'000; ++key) text += fmt::format(R"(, "kept{}": [{}])", key, key);
-    documents.write("session.dat", text + "}");
-    const auto start = std::chrono::steady_clock::now();
-    TestGame game({.documents = documents.path()});
-    App& app = game.app();
-    app.session.coins = 8;
-    app.utils.persistence.saveSession();
-    // Were each key looked up in a list, this would take minutes.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);
-
-    const Json saved = Json::parse(documents.read("session.dat").value());
-    EXPECT_EQ(saved.at("coins"), 8);
-    for (const int key : {0, 199'999}) EXPECT_EQ(saved.at(fmt::format("kept{}", key)), Json::array({key}));
+    // Against a record of the same bytes whose keys are the texts of one list, which are looked up nowhere.
+    // Were each key looked up in a list of those before it, the first would take minutes.
+    std::string keys = R"({"coins": 7)", texts = R"({"coins": 7, "kept": [)";
+    for (int key = 0; key < 100'000; ++key) {
+        keys += fmt::format(R"(, "kept{}": [{}])", key, key);
+        texts += fmt::format(R"({}"kept{}", [{}])", key == 0 ? "" : ", ", key, key);
+    }
+    keys += '}';
+    texts += "]}";
+    const auto playOn = [](const std::string& record) {
+        const TemporaryDirectory documents;
+        documents.write("session.dat", record);
+        const auto start = std::chrono::steady_clock::now();
+        TestGame game({.documents = documents.path()});
+        App& app = game.app();
+        app.session.coins = 8;
+        app.utils.persistence.saveSession();
+        const Duration taken = std::chrono::steady_clock::now() - start;
+        return std::pair(taken, Json::parse(documents.read("session.dat").value()));
+    };
+    // The quicker of two turns each, so that a moment in which the machine was busy counts for neither.
+    Duration quickest[2]{Duration::max(), Duration::max()};
+    for (int turn = 0; turn < 4; ++turn) {
+        const auto [taken, saved] = playOn(turn % 2 == 0 ? keys : texts);
+        quickest[turn % 2] = std::min(quickest[turn % 2], taken);
+        EXPECT_EQ(saved.at("coins"), 8);
+        if (turn % 2 == 0)
+            for (const int key : {0, 99'999})
+                EXPECT_EQ(saved.at(fmt::format("kept{}", key)), Json::array({key}));
+    }
+    EXPECT_LT(quickest[0], 4 * quickest[1])
+        << "the keys " << quickest[0].count() << " ms, the texts " << quickest[1].count() << " ms";
 }
 
 TEST(Persistence, ASaveWritesBackWhatTheGameLeftAsTheFileHeldIt) {
