@@ -162,8 +162,6 @@ std::vector<jpeg_scan_info> costliestScans(int scans) {
 const JpegScans oneScan = [](jpeg_compress_struct&) {};
 const JpegScans libjpegsScans = [](jpeg_compress_struct& jpeg) { jpeg_simple_progression(&jpeg); };
 
-const JpegScans arithmetic = [](jpeg_compress_struct& jpeg) { jpeg.arith_code = TRUE; };
-
 JpegScans scansOf(std::vector<jpeg_scan_info> script, bool isArithmetic = false) {
     return [script = std::move(script), isArithmetic](jpeg_compress_struct& jpeg) {
         jpeg.scan_info = script.data();
@@ -268,8 +266,7 @@ void benchPictures() {
              return withScansCut(jpegOf(side, 90, scansOf(costliestScans(20), true), noise(8)), "\x7f\x7f");
          }},
         {"JPEG of noise, arithmetic, progressive, 20 scans",
-         [] { return jpegOf(side, 30, scansOf(costliestScans(20), true), noise(9)); }},
-        {"JPEG of noise, arithmetic, one scan", [] { return jpegOf(side, 22, arithmetic, noise(10)); }},
+         [] { return jpegOf(side, 22, scansOf(costliestScans(20), true), noise(9)); }},
         {"JPEG of 16 x 16 in a comment, 20000 x 20000 after it",
          [] {
              std::string jpeg = jpegOf(16, 90, oneScan, noise(6));

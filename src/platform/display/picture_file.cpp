@@ -5,8 +5,8 @@
 #include <jpeglib.h>
 #include <png.h>
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <csetjmp>
 #include <cstring>
@@ -114,8 +114,8 @@ private:
 };
 
 /// Called between the library's calls, since it may throw.
-bool startReduction(std::optional<Reduction>& reduction, unsigned width, unsigned height,
-                    Size size) noexcept try {
+bool startReduction(std::optional<Reduction>& reduction, unsigned width, unsigned height, Size size) noexcept
+    try {
     reduction.emplace(width, height, size);
     return true;
 } catch (const std::bad_alloc&) {
@@ -447,6 +447,7 @@ Bitmap reduced(const Bitmap& bitmap, Size size) {
     if (bitmap.width < 1 || bitmap.height < 1) return bitmap;
     size = {std::clamp(std::floor(size.width), 1.0, 1.0 * bitmap.width),
             std::clamp(std::floor(size.height), 1.0, 1.0 * bitmap.height)};
+    if (size == Size(bitmap.width, bitmap.height)) return bitmap;
     Reduction reduction(bitmap.width, bitmap.height, size);
     for (int y = 0; y < bitmap.height; ++y) reduction.add(bitmap.rgba.data() + 4UL * bitmap.width * y);
     return std::move(reduction.result());

@@ -59,7 +59,8 @@ std::optional<Bitmap> decodeBitmapBytes(std::string_view bytes, int largestSide 
 /// it fits already. No side is less than a pixel.
 Size fittedSize(Size pixels, Size fit);
 /// Each pixel of the result is the mean of those it covers, each by how much of it it covers, and their
-/// colours weighted by their opacity as well, so that transparent pixels leave no dark fringe. No side grows.
+/// colours weighted by their opacity as well, so that transparent pixels leave no dark fringe. No side grows,
+/// and the same size is the same picture.
 Bitmap reduced(const Bitmap& bitmap, Size size);
 
 }  // namespace ashvolo
