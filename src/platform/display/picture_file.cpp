@@ -114,9 +114,8 @@ private:
 };
 
 /// Called between the library's calls, since it may throw.
-bool startReduction(std::optional<Reduction>& reduction, unsigned width, unsigned height, Size size) noexcept
-    try {
-    reduction.emplace(width, height, size);
+bool startReduction(std::optional<Reduction>& into, unsigned width, unsigned height, Size size) noexcept try {
+    into.emplace(width, height, size);
     return true;
 } catch (const std::bad_alloc&) {
     return false;
