@@ -147,6 +147,22 @@ Bitmap pattern(int width, int height) {
     return bitmap;
 }
 
+/// A small black PNG whose black is transparent, in another gamma, and with a comment, in chunks of their
+/// own.
+std::string chunkedPng() {
+    std::string png = blackPng(64);
+    const std::string chunks = pngChunk("gAMA", bigEndian(45'455, 4)) +
+                               pngChunk("tRNS", std::string(2, '\0')) +
+                               pngChunk("tEXt", std::string("Comment\0made here", 17));
+    return png.insert(png.find("IDAT") - 4, chunks);
+}
+
+/// A bit of the first chunk of that type flipped, and the chunk's check left as it was.
+std::string damaged(std::string png, const std::string& chunkType) {
+    png[png.find(chunkType) + chunkType.size()] ^= 1;
+    return png;
+}
+
 std::string withoutLast(std::string bytes, size_t count) {
     bytes.resize(bytes.size() - count);
     return bytes;
@@ -209,6 +225,20 @@ const PictureFile pictureFiles[]{
     {"ProgressiveGreyJpeg", [] { return progressiveJpegOf(noise(16), JpegColours::grey); }, 16},
     {"JpegOfAThousandScans",
      [] { return withLastScanRepeated(jpegOf(noise(16), JpegColours::ycbcr, 4), 1'000); }, refused},
+    // No web browser decodes it, and its decoder makes up whatever a scan lacks without a warning: scans of
+    // no bytes make a picture of any size.
+    {"ArithmeticJpeg", [] { return jpegOf(noise(16), JpegColours::ycbcr, 1, JpegCoding::arithmetic); },
+     refused},
+    {"ArithmeticJpegOfEmptyScans",
+     [] { return withScansCut(jpegOf(noise(256), JpegColours::ycbcr, 20, JpegCoding::arithmetic), ""); },
+     refused},
+    // libpng passes over a chunk that fails its check, with a warning: the picture would be drawn opaque, or
+    // in other greys.
+    {"PngWithChunksBeforeItsData", chunkedPng, 64},
+    {"PngOfADamagedTransparency", [] { return damaged(chunkedPng(), "tRNS"); }, refused},
+    {"PngOfADamagedGamma", [] { return damaged(chunkedPng(), "gAMA"); }, refused},
+    {"PngOfADamagedComment", [] { return damaged(chunkedPng(), "tEXt"); }, refused},
+    {"PngOfMoreDataThanItsRows", [] { return pngFollowedByZeros(1 << 20); }, refused},
 };
 
 class PictureFiles : public testing::TestWithParam<PictureFile> {};
@@ -244,8 +274,9 @@ TEST(PictureHeaders, AreReadAsTheDecoderReadsThem) {
     };
     EXPECT_EQ(pixelsOf(reframed(smallJpeg(), 2'000, 3)), Size(2'000, 2'000));
     EXPECT_NE(pixelsOf(withHiddenFrame(reframed(smallJpeg(), 2'000))), Size(16, 16));
-    // Neither would decode.
+    // None would decode.
     EXPECT_EQ(pixelsOf(jpegOf(noise(16), JpegColours::cmyk)), std::nullopt);
+    EXPECT_EQ(pixelsOf(jpegOf(noise(16), JpegColours::ycbcr, 1, JpegCoding::arithmetic)), std::nullopt);
     EXPECT_EQ(pixelsOf(paddedTo(blackPng(64), largestPictureBytes + 1)), std::nullopt);
 }
 
@@ -297,6 +328,65 @@ TEST_P(DecodedPictures, HaveTheirPixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DecodedPictures, testing::ValuesIn(decodedPictures),
+                         testing::PrintToStringParamName());
+
+struct ReducedPicture {
+    std::string name;
+    std::function<std::string()> bytes;
+    Size fit;
+    Bitmap reduced;
+    int tolerance = 0;
+};
+
+void PrintTo(const ReducedPicture& picture, std::ostream* out) {
+    *out << picture.name;
+}
+
+/// Opaque red, transparent black and opaque blue: reduced to two pixels, each covers one and half of the
+/// black.
+const Bitmap redClearBlue{3, 1, {255, 0, 0, 255, 0, 0, 0, 0, 0, 0, 255, 255}};
+const Bitmap redAndBlueHalfClear{2, 1, {255, 0, 0, 170, 0, 0, 255, 170}};
+
+/// Of 48 x 16 pixels, white, black and white thirds: reduced to five columns, the second and fourth cover a
+/// third of a white and two of black.
+Bitmap greyThirds() {
+    Bitmap bitmap{48, 16, {}};
+    for (int pixel = 0; pixel < 48 * 16; ++pixel) {
+        const unsigned char grey = pixel % 48 / 16 == 1 ? 0 : 255;
+        bitmap.rgba.insert(bitmap.rgba.end(), {grey, grey, grey, 255});
+    }
+    return bitmap;
+}
+
+Bitmap greyFifths() {
+    Bitmap bitmap{5, 2, {}};
+    for (int y = 0; y < 2; ++y)
+        for (const unsigned char grey : {255, 170, 0, 170, 255})
+            bitmap.rgba.insert(bitmap.rgba.end(), {grey, grey, grey, 255});
+    return bitmap;
+}
+
+const ReducedPicture reducedPictures[]{
+    {"Png", [] { return pngOf(redClearBlue); }, {2, 2}, redAndBlueHalfClear},
+    {"InterlacedPng", [] { return pngOf(redClearBlue, true); }, {2, 2}, redAndBlueHalfClear},
+    // Its decoder makes a pixel of every block of eight, which the reduction takes for eight pixels.
+    {"Jpeg", [] { return jpegOf(greyThirds(), JpegColours::grey); }, {5, 5}, greyFifths(), jpegTolerance},
+};
+
+class ReducedPictures : public testing::TestWithParam<ReducedPicture> {};
+
+TEST_P(ReducedPictures, AreMeansByCoverageAndOpacity) {
+    const ReducedPicture& picture = GetParam();
+    const auto bitmap = decodeBitmapBytes(picture.bytes(), largestPicture, picture.fit);
+    ASSERT_TRUE(bitmap);
+    ASSERT_EQ(bitmap->width, picture.reduced.width);
+    ASSERT_EQ(bitmap->height, picture.reduced.height);
+    for (size_t at = 0; at < picture.reduced.rgba.size(); ++at)
+        ASSERT_NEAR(bitmap->rgba[at], picture.reduced.rgba[at], picture.tolerance)
+            << "channel " << at % 4 << " of pixel " << at / 4;
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReducedPictures, testing::ValuesIn(reducedPictures),
                          testing::PrintToStringParamName());
 
 }  // namespace

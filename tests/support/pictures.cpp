@@ -81,9 +81,10 @@ std::string writeJpeg(const Bitmap& bitmap, JpegColours colours, const auto& set
 
 }  // namespace
 
-std::string jpegOf(const Bitmap& bitmap, JpegColours colours, int scans) {
+std::string jpegOf(const Bitmap& bitmap, JpegColours colours, int scans, JpegCoding coding) {
     std::vector<jpeg_scan_info> script;
     return writeJpeg(bitmap, colours, [&](jpeg_compress_struct& jpeg, int components) {
+        jpeg.arith_code = coding == JpegCoding::arithmetic;
         if (scans == 1) return;
         script = bandsScript(components, scans);
         jpeg.scan_info = script.data();

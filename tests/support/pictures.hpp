@@ -20,9 +20,12 @@ std::string reframed(std::string jpeg, int side, int fillBytes = 0);
 /// How a JPEG stores its colours. CMYK and YCCK have inverted inks, as print software writes them.
 enum class JpegColours { grey, ycbcr, rgb, cmyk, ycck };
 
+enum class JpegCoding { huffman, arithmetic };
+
 /// Written by libjpeg in those colours, none of them subsampled. With more than one scan it is progressive:
 /// the DC coefficients in one scan, then bands of the others, a component at a time.
-std::string jpegOf(const Bitmap& bitmap, JpegColours colours, int scans = 1);
+std::string jpegOf(const Bitmap& bitmap, JpegColours colours, int scans = 1,
+                   JpegCoding coding = JpegCoding::huffman);
 /// Progressive as libjpeg writes it by default, and most encoders with it: 10 scans for YCbCr, 14 for RGB, 6
 /// for grey.
 std::string progressiveJpegOf(const Bitmap& bitmap, JpegColours colours);

@@ -155,6 +155,15 @@ int main(int argc, char** argv) try {
     const bool arePicturesAlone = scenes == std::vector<std::string>{"pictures"};
     if (scenes.empty())
         scenes.assign(ashvolo::players::gameScenes.begin(), ashvolo::players::gameScenes.end());
+    // Under a name that it does not know, the game would stay on the home screen, and measure that.
+    const auto& known = ashvolo::players::gameScenes;
+    for (const std::string& scene : scenes)
+        if (!isRecordAlone && !arePicturesAlone && std::ranges::find(known, scene) == known.end()) {
+            fmt::print(stderr,
+                       "bench: no scene \"{}\"; the scenes are {}; or \"record\" or \"pictures\" alone\n",
+                       scene, fmt::join(known, ", "));
+            return 2;
+        }
     if (!isRecordAlone && !arePicturesAlone) ashvolo::bench(scenes);
     if (isRecordAlone || argc == 1) ashvolo::benchRecord();
     if (arePicturesAlone || argc == 1) ashvolo::benchPictures();

@@ -162,10 +162,11 @@ std::vector<jpeg_scan_info> costliestScans(int scans) {
 const JpegScans oneScan = [](jpeg_compress_struct&) {};
 const JpegScans libjpegsScans = [](jpeg_compress_struct& jpeg) { jpeg_simple_progression(&jpeg); };
 
-JpegScans scansOf(std::vector<jpeg_scan_info> script) {
-    return [script = std::move(script)](jpeg_compress_struct& jpeg) {
+JpegScans scansOf(std::vector<jpeg_scan_info> script, bool isArithmetic = false) {
+    return [script = std::move(script), isArithmetic](jpeg_compress_struct& jpeg) {
         jpeg.scan_info = script.data();
         jpeg.num_scans = static_cast<int>(script.size());
+        jpeg.arith_code = isArithmetic;
     };
 }
 
@@ -200,23 +201,33 @@ size_t residentBytes() {
     return static_cast<size_t>(resident) * sysconf(_SC_PAGESIZE);
 }
 
+std::string sizeText(size_t bytes) {
+    if (bytes < 1 << 10) return fmt::format("{} B", bytes);
+    if (bytes < 1 << 20) return fmt::format("{:.1f} KB", static_cast<double>(bytes) / (1 << 10));
+    return fmt::format("{:.1f} MB", static_cast<double>(bytes) / (1 << 20));
+}
+
+std::string sizeText(std::optional<Size> pixels) {
+    return pixels ? fmt::format("{} x {}", pixels->width, pixels->height) : "";
+}
+
 /// In a process of its own, so that what it takes at its peak is its own.
-void benchPicture(std::string_view name, const std::string& path) {
+void benchPicture(std::string_view name, const std::string& bytes, std::optional<Size> fit) {
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
         const size_t before = residentBytes();
         std::optional<Bitmap> bitmap;
         const auto start = std::chrono::steady_clock::now();
-        bitmap = decodeBitmap(path);
+        bitmap = decodeBitmapBytes(bytes, largestPicture, fit);
         const double time =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         const double peak = (usage.ru_maxrss * 1024.0 - static_cast<double>(before)) / (1 << 20);
-        fmt::print("{:<52} {:>7.1f} {:>12} {:>8.0f} {:>8.0f}\n", name,
-                   static_cast<double>(std::filesystem::file_size(path)) / (1 << 20),
-                   bitmap ? fmt::format("{} x {}", bitmap->width, bitmap->height) : "refused", time, peak);
+        fmt::print("{:<58} {:>9} {:>9} {:>12} {:>8.0f} {:>8.0f}\n", name, sizeText(bytes.size()),
+                   sizeText(fit), bitmap ? sizeText(Size(bitmap->width, bitmap->height)) : "refused", time,
+                   peak);
         std::fflush(stdout);
         _exit(0);
     }
@@ -228,25 +239,34 @@ void benchPicture(std::string_view name, const std::string& path) {
 }  // namespace
 
 void benchPictures() {
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("ashvolo-bench-{}", getpid());
-    std::filesystem::create_directories(folder);
-    const auto write = [&](const std::string& name, const std::string& bytes) {
-        std::ofstream(folder / name, std::ios::binary) << bytes;
-        return (folder / name).string();
-    };
     constexpr int side = largestPicture;
+    const Size icon{20, 20};
     struct Case {
         std::string name;
         std::function<std::string()> bytes;
+        std::optional<Size> fit{};
     };
+    const auto costliest = [] { return jpegOf(side, 30, scansOf(costliestScans(20)), noise(1)); };
+    const auto oneScanOfNoise = [] { return jpegOf(side, 22, oneScan, noise(3)); };
+    const auto paeth = [] { return pngOf(side, 8, false, sparseNoise(4, 48)); };
+    const auto interlaced = [] { return pngOf(side, 16, true, sparseNoise(5, 130)); };
     const Case cases[]{
-        {"JPEG of noise, progressive, 20 scans",
-         [] { return jpegOf(side, 30, scansOf(costliestScans(20)), noise(1)); }},
+        {"JPEG of noise, progressive, 20 scans", costliest},
         {"JPEG of noise, progressive, 10 scans of libjpeg's",
          [] { return jpegOf(side, 28, libjpegsScans, noise(2)); }},
-        {"JPEG of noise, one scan", [] { return jpegOf(side, 22, oneScan, noise(3)); }},
-        {"PNG, 8 bits, Paeth", [] { return pngOf(side, 8, false, sparseNoise(4, 48)); }},
-        {"PNG, 16 bits, interlaced, Paeth", [] { return pngOf(side, 16, true, sparseNoise(5, 130)); }},
+        {"JPEG of noise, one scan", oneScanOfNoise},
+        {"PNG, 8 bits, Paeth", paeth},
+        {"PNG, 16 bits, interlaced, Paeth", interlaced},
+        {"JPEG of noise, progressive, 20 scans", costliest, icon},
+        {"JPEG of noise, one scan", oneScanOfNoise, icon},
+        {"PNG, 8 bits, Paeth", paeth, icon},
+        {"PNG, 16 bits, interlaced, Paeth", interlaced, icon},
+        {"JPEG, arithmetic, progressive, 20 scans of 2 bytes each",
+         [] {
+             return withScansCut(jpegOf(side, 90, scansOf(costliestScans(20), true), noise(8)), "\x7f\x7f");
+         }},
+        {"JPEG of noise, arithmetic, progressive, 20 scans",
+         [] { return jpegOf(side, 22, scansOf(costliestScans(20), true), noise(9)); }},
         {"JPEG of 16 x 16 in a comment, 20000 x 20000 after it",
          [] {
              std::string jpeg = jpegOf(16, 90, oneScan, noise(6));
@@ -263,9 +283,8 @@ void benchPictures() {
     };
     fmt::print("\nPictures of {} x {} at most and {} MB, each decoded in a process of its own:\n", side, side,
                largestPictureBytes >> 20);
-    fmt::print("{:<52} {:>7} {:>12} {:>8} {:>8}\n", "", "MB", "decoded", "ms", "peak MB");
-    for (const Case& picture : cases) benchPicture(picture.name, write("picture", picture.bytes()));
-    std::filesystem::remove_all(folder);
+    fmt::print("{:<58} {:>9} {:>9} {:>12} {:>8} {:>8}\n", "", "size", "fit", "decoded", "ms", "peak MB");
+    for (const Case& picture : cases) benchPicture(picture.name, picture.bytes(), picture.fit);
 }
 
 }  // namespace ashvolo

@@ -58,4 +58,20 @@ std::string withLastScanRepeated(std::string jpeg, int times) {
     return jpeg;
 }
 
+std::string withScansCut(std::string jpeg, std::string_view data) {
+    const auto byteAt = [&](size_t at) { return static_cast<unsigned char>(jpeg.at(at)); };
+    for (size_t scan = jpeg.find("\xff\xda"); scan != std::string::npos;
+         scan = jpeg.find("\xff\xda", scan + 2)) {
+        const size_t start = scan + 2 + (byteAt(scan + 2) << 8 | byteAt(scan + 3));
+        // Within a scan's data, a 0xff is followed by a stuffed zero or by a restart marker.
+        size_t end = start;
+        while ((end = jpeg.find('\xff', end)) != std::string::npos &&
+               (byteAt(end + 1) == 0 || (byteAt(end + 1) & 0xf8) == 0xd0))
+            end += 2;
+        if (end == std::string::npos) throw std::invalid_argument("a scan without an end");
+        jpeg.replace(start, end - start, data);
+    }
+    return jpeg;
+}
+
 }  // namespace ashvolo

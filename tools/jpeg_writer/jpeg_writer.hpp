@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ashvolo {
 
@@ -35,5 +36,10 @@ std::string withHiddenFrame(std::string jpeg);
 /// A progressive JPEG with its last scan, one of AC coefficients, sent `times` more. Such a scan may be sent
 /// again, and each one costs a pass over the whole picture.
 std::string withLastScanRepeated(std::string jpeg, int times);
+
+/// With the data of every scan replaced by `data`, in which no 0xff may stand. An arithmetic decoder takes
+/// what follows the end of a scan's data for zeros, as its standard says, and so decodes a whole picture of
+/// any size from a few bytes; that of libjpeg says nothing of it.
+std::string withScansCut(std::string jpeg, std::string_view data);
 
 }  // namespace ashvolo

@@ -5,8 +5,8 @@
 #include <jpeglib.h>
 #include <png.h>
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <csetjmp>
 #include <cstring>
@@ -21,6 +21,11 @@ namespace {
 // jump target therefore hold nothing with a destructor, and neither do the callbacks that the libraries
 // call: a jump from deep inside would skip it. What a reading owns lives in its caller's frame.
 
+// What a picture costs to decode is bounded by its pixels, its bytes and, for a JPEG, its scans. A PNG's rows
+// are inflated and unfiltered once. A JPEG of Huffman codes reads at least a bit for each coefficient that it
+// decodes, but for those that a run of empty blocks skips at next to no cost: it costs at most what its bytes
+// cost, what going over its blocks once for each scan costs, and what making its pixels of them costs.
+
 /// Each scan goes over the whole picture again, so a small file of thousands of tiny ones takes seconds.
 /// libjpeg writes 6 for grey, 10 for colours and 14 for RGB, and other encoders about as many.
 constexpr int mostScans = 20;
@@ -32,6 +37,104 @@ bool makeRoom(Bitmap& bitmap, unsigned width, unsigned height) noexcept try {
     return true;
 } catch (const std::bad_alloc&) {
     return false;
+}
+
+/// Reduces a picture's rows as they come, top first: each pixel of the result is the mean of those that it
+/// covers, each by how much of it it covers, and their colours weighted by their opacity as well, so that
+/// the colour of a transparent pixel counts for nothing. A source pixel is as long as the result is, in
+/// pixels, and one of the result as long as the source, so that the shares are whole numbers.
+class Reduction {
+public:
+    Reduction(int width, int height, Size size)
+        : width_(width),
+          height_(height),
+          out_{static_cast<int>(size.width), static_cast<int>(size.height), {}},
+          columns_(width),
+          firstShares_(width),
+          rowSums_(4UL * out_.width),
+          sums_(4UL * out_.width),
+          nextSums_(4UL * out_.width) {
+        out_.rgba.resize(4UL * out_.width * out_.height);
+        for (long x = 0; x < width; ++x) {
+            columns_[x] = static_cast<int>(x * out_.width / width);
+            firstShares_[x] =
+                static_cast<int>(std::min((columns_[x] + 1L) * width, (x + 1) * out_.width) - x * out_.width);
+        }
+    }
+
+    /// Of `width` pixels, as `Bitmap` holds them.
+    void add(const unsigned char* row) {
+        std::ranges::fill(rowSums_, 0);
+        for (int x = 0; x < width_; ++x, row += 4) {
+            const std::uint64_t alpha = row[3];
+            const std::uint64_t pixel[4]{row[0] * alpha, row[1] * alpha, row[2] * alpha, alpha};
+            std::uint64_t* sum = &rowSums_[4UL * columns_[x]];
+            const std::uint64_t share = firstShares_[x], rest = out_.width - share;
+            for (int channel = 0; channel < 4; ++channel) sum[channel] += share * pixel[channel];
+            if (rest != 0)
+                for (int channel = 0; channel < 4; ++channel) sum[4 + channel] += rest * pixel[channel];
+        }
+        const long top = 1L * rowsAdded_ * out_.height, bottom = top + out_.height,
+                   end = (rowsMade_ + 1L) * height_;
+        const std::uint64_t share = std::min(bottom, end) - top, rest = out_.height - share;
+        for (size_t at = 0; at < rowSums_.size(); ++at) {
+            sums_[at] += share * rowSums_[at];
+            nextSums_[at] += rest * rowSums_[at];
+        }
+        ++rowsAdded_;
+        if (bottom >= end) makeRow();
+    }
+
+    /// Whole once every row has been added.
+    Bitmap& result() { return out_; }
+
+private:
+    void makeRow() {
+        const std::uint64_t area = 1UL * width_ * height_;
+        unsigned char* pixel = out_.rgba.data() + 4UL * out_.width * rowsMade_;
+        for (size_t at = 0; at < sums_.size(); at += 4, pixel += 4) {
+            const std::uint64_t* sum = &sums_[at];
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] =
+                    sum[3] ? static_cast<unsigned char>((sum[channel] + sum[3] / 2) / sum[3]) : 0;
+            pixel[3] = static_cast<unsigned char>((sum[3] + area / 2) / area);
+        }
+        std::swap(sums_, nextSums_);
+        std::ranges::fill(nextSums_, 0);
+        ++rowsMade_;
+    }
+
+    int width_, height_;
+    Bitmap out_;
+    /// For each source column, the one of the result in which it starts, and how much of it lies there.
+    std::vector<int> columns_, firstShares_;
+    /// Four for each column of the result: red, green and blue times opacity, and opacity.
+    std::vector<std::uint64_t> rowSums_, sums_, nextSums_;
+    int rowsAdded_ = 0, rowsMade_ = 0;
+};
+
+/// Called between the library's calls, since it may throw.
+bool startReduction(std::optional<Reduction>& into, unsigned width, unsigned height, Size size) noexcept try {
+    into.emplace(width, height, size);
+    return true;
+} catch (const std::bad_alloc&) {
+    return false;
+}
+
+bool makeRoom(std::vector<unsigned char>& row, unsigned width) noexcept try {
+    row.resize(4UL * width);
+    return true;
+} catch (const std::bad_alloc&) {
+    return false;
+}
+
+/// The size that a picture of `pixels` is decoded to.
+Size sizeFor(Size pixels, std::optional<Size> fit) {
+    return fit ? fittedSize(pixels, *fit) : pixels;
+}
+
+Bitmap fitted(Bitmap&& bitmap, Size size) {
+    return size == Size(bitmap.width, bitmap.height) ? std::move(bitmap) : reduced(bitmap, size);
 }
 
 struct JpegErrors {
@@ -56,6 +159,8 @@ struct JpegReading {
     jpeg_decompress_struct jpeg{};
     JpegErrors errors{};
     jpeg_progress_mgr progress{};
+    std::vector<unsigned char> row;
+    std::optional<Reduction> reduction;
 
     JpegReading() {
         jpeg.err = jpeg_std_error(&errors.manager);
@@ -69,11 +174,14 @@ struct JpegReading {
 
 /// Under the caller's jump target. Reads as far as the first scan, with the frame header that holds the size.
 /// Only the colour spaces that convert to RGB pass: a CMYK or YCCK file's four channels would be drawn as
-/// red, green, blue and alpha.
+/// red, green, blue and alpha. Nor does arithmetic coding pass. No web browser decodes it, so no picture made
+/// for the web has it; and its decoder takes whatever follows the end of a scan's data for zeros, as its
+/// standard says, so that a few hundred bytes make seconds of work: its cost is not bounded by its bytes.
 bool readJpegHeader(JpegReading& reading) {
     jpeg_read_header(&reading.jpeg, TRUE);
     const J_COLOR_SPACE colours = reading.jpeg.jpeg_color_space;
-    return colours == JCS_GRAYSCALE || colours == JCS_YCbCr || colours == JCS_RGB;
+    return (colours == JCS_GRAYSCALE || colours == JCS_YCbCr || colours == JCS_RGB) &&
+           !reading.jpeg.arith_code;
 }
 
 Size sizeOf(const JpegReading& reading) {
@@ -94,40 +202,70 @@ bool readJpegBytesHeader(JpegReading& reading, std::string_view bytes) {
     return readJpegHeader(reading);
 }
 
-/// The size is checked as the decoder itself read it, before anything is decoded.
-bool readJpeg(JpegReading& reading, std::string_view bytes, int largestSide, Bitmap& bitmap) {
+/// libjpeg's own reduction, which leaves out what would not be seen of each block, by as much as it goes, a
+/// half, a quarter or an eighth, that still leaves at least `size`.
+unsigned reductionFor(Size pixels, Size size) {
+    unsigned denominator = 8;
+    // As libjpeg rounds.
+    const auto reducedSide = [&](double side) { return std::ceil(side / denominator); };
+    while (denominator > 1 &&
+           (reducedSide(pixels.width) < size.width || reducedSide(pixels.height) < size.height))
+        denominator /= 2;
+    return denominator;
+}
+
+/// The size is checked as the decoder itself read it, before anything is decoded. A reduced picture's rows
+/// are reduced as they come.
+bool readJpeg(JpegReading& reading, std::string_view bytes, int largestSide, std::optional<Size> fit,
+              Bitmap& bitmap) {
     if (setjmp(reading.errors.failure) != 0) return false;
     jpeg_create_decompress(&reading.jpeg);
     reading.jpeg.progress = &reading.progress;
     jpeg_mem_src(&reading.jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     if (!readJpegHeader(reading) || !isAffordable(sizeOf(reading), largestSide)) return false;
 
+    const Size size = sizeFor(sizeOf(reading), fit);
     reading.jpeg.out_color_space = JCS_EXT_RGBA;
+    reading.jpeg.scale_num = 1;
+    reading.jpeg.scale_denom = reductionFor(sizeOf(reading), size);
     jpeg_start_decompress(&reading.jpeg);  // Reads all the scans of a progressive file.
-    if (!makeRoom(bitmap, reading.jpeg.output_width, reading.jpeg.output_height)) return false;
-    while (reading.jpeg.output_scanline < reading.jpeg.output_height) {
-        JSAMPROW row = bitmap.rgba.data() + 4UL * bitmap.width * reading.jpeg.output_scanline;
+    const unsigned width = reading.jpeg.output_width, height = reading.jpeg.output_height;
+    const bool isReduced = Size(width, height) != size;
+    if (isReduced ? !startReduction(reading.reduction, width, height, size) || !makeRoom(reading.row, width)
+                  : !makeRoom(bitmap, width, height))
+        return false;
+    while (reading.jpeg.output_scanline < height) {
+        JSAMPROW row =
+            isReduced ? reading.row.data() : bitmap.rgba.data() + 4UL * width * reading.jpeg.output_scanline;
         jpeg_read_scanlines(&reading.jpeg, &row, 1);
+        if (isReduced) reading.reduction->add(row);
     }
     jpeg_finish_decompress(&reading.jpeg);  // A file cut after its last scan is refused too.
     return true;
 }
 
-std::optional<Bitmap> decodeJpeg(std::string_view bytes, int largestSide) {
+std::optional<Bitmap> decodeJpeg(std::string_view bytes, int largestSide, std::optional<Size> fit) {
     JpegReading reading;
     Bitmap bitmap;
-    if (!readJpeg(reading, bytes, largestSide, bitmap)) return {};
-    return bitmap;
+    if (!readJpeg(reading, bytes, largestSide, fit, bitmap)) return {};
+    return reading.reduction ? std::move(reading.reduction->result()) : std::move(bitmap);
 }
 
 /// libpng's own reader inflates all the image data that follows the last row before it returns that row, and
 /// a few megabytes of it may inflate to gigabytes. Its progressive reader, fed here, leaves such data alone.
+/// A picture that is not interlaced is reduced as its rows come; an interlaced one comes whole only at its
+/// end.
 struct PngReading {
     png_structp png = nullptr;
     png_infop info = nullptr;
     int largestSide = 0;
+    std::optional<Size> fit;
+    png_uint_32 height = 0;
+    Size size;  ///< Of what it is decoded to.
     int lastPass = 0;
     Bitmap bitmap;
+    std::optional<Reduction> reduction;
+    png_uint_32 rowsReduced = 0;
     bool hasEveryRow = false, hasEnd = false;
 
     PngReading() = default;
@@ -138,8 +276,6 @@ struct PngReading {
 [[noreturn]] void stopPng(png_structp png, png_const_charp) {
     png_longjmp(png, 1);
 }
-
-void ignorePngWarning(png_structp, png_const_charp) {}
 
 PngReading& readingOf(png_structp png) {
     return *static_cast<PngReading*>(png_get_progressive_ptr(png));
@@ -158,13 +294,24 @@ void onPngHeader(png_structp png, png_infop info) {
     reading.lastPass = png_set_interlace_handling(png) - 1;
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != 4UL * width) png_error(png, "not converted to RGBA");
-    if (!makeRoom(reading.bitmap, width, height)) png_error(png, "out of memory");
+    reading.height = height;
+    reading.size = sizeFor(Size(width, height), reading.fit);
+    const bool isReducedByRow = reading.size != Size(width, height) && reading.lastPass == 0;
+    if (isReducedByRow ? !startReduction(reading.reduction, width, height, reading.size)
+                       : !makeRoom(reading.bitmap, width, height))
+        png_error(png, "out of memory");
 }
 
 void onPngRow(png_structp png, png_bytep row, png_uint_32 number, int pass) {
     PngReading& reading = readingOf(png);
-    const auto height = static_cast<png_uint_32>(reading.bitmap.height);
+    const png_uint_32 height = reading.height;
     if (number >= height) png_error(png, "a row beyond the picture");
+    if (reading.reduction) {
+        if (!row || number != reading.rowsReduced) png_error(png, "a row out of order");
+        reading.reduction->add(row);
+        if (++reading.rowsReduced == height) reading.hasEveryRow = true;
+        return;
+    }
     png_progressive_combine_row(png, reading.bitmap.rgba.data() + 4UL * reading.bitmap.width * number, row);
     if (number == height - 1 && pass == reading.lastPass) reading.hasEveryRow = true;
 }
@@ -187,13 +334,17 @@ bool readPng(PngReading& reading, std::string_view bytes) {
     return reading.hasEveryRow && reading.hasEnd;
 }
 
-std::optional<Bitmap> decodePng(std::string_view bytes, int largestSide) {
+std::optional<Bitmap> decodePng(std::string_view bytes, int largestSide, std::optional<Size> fit) {
     PngReading reading;
     reading.largestSide = largestSide;
-    reading.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, stopPng, ignorePngWarning);
+    reading.fit = fit;
+    // libpng warns of what it passes over or makes up, such as a chunk that fails its check, and draws the
+    // picture without it: such a picture is not kept.
+    reading.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, stopPng, stopPng);
     if (reading.png) reading.info = png_create_info_struct(reading.png);
     if (!reading.info || !readPng(reading, bytes)) return {};
-    return std::move(reading.bitmap);
+    if (reading.reduction) return std::move(reading.reduction->result());
+    return fitted(std::move(reading.bitmap), reading.size);
 }
 
 std::int64_t bigEndian(std::span<const unsigned char> bytes) {
@@ -278,15 +429,9 @@ std::optional<Bitmap> decodeBitmap(const std::string& path, int largestSide) {
 
 std::optional<Bitmap> decodeBitmapBytes(std::string_view bytes, int largestSide, std::optional<Size> fit) {
     if (bytes.size() > largestPictureBytes) return {};
-    std::optional<Bitmap> bitmap;
-    if (bytes.starts_with("\x89PNG"))
-        bitmap = decodePng(bytes, largestSide);
-    else if (bytes.starts_with("\xff\xd8"))
-        bitmap = decodeJpeg(bytes, largestSide);
-    if (!bitmap || !fit) return bitmap;
-    const Size size = fittedSize({bitmap->width, bitmap->height}, *fit);
-    if (size == Size{bitmap->width, bitmap->height}) return bitmap;
-    return reduced(*bitmap, size);
+    if (bytes.starts_with("\x89PNG")) return decodePng(bytes, largestSide, fit);
+    if (bytes.starts_with("\xff\xd8")) return decodeJpeg(bytes, largestSide, fit);
+    return {};
 }
 
 Size fittedSize(Size pixels, Size fit) {
@@ -298,33 +443,13 @@ Size fittedSize(Size pixels, Size fit) {
 }
 
 Bitmap reduced(const Bitmap& bitmap, Size size) {
-    const int width = static_cast<int>(size.width), height = static_cast<int>(size.height);
-    Bitmap out{width, height, std::vector<unsigned char>(4UL * width * height)};
-    // Each source row and column goes wholly to the output one in which its first edge lies.
-    std::vector<int> column(bitmap.width);
-    for (int x = 0; x < bitmap.width; ++x) column[x] = static_cast<int>(1L * x * width / bitmap.width);
-    std::vector<std::uint64_t> sums(5UL * width);
-    unsigned char* target = out.rgba.data();
-    for (int y = 0, row = 0; row < height; ++row) {
-        std::ranges::fill(sums, 0);
-        for (; y < bitmap.height && 1L * y * height / bitmap.height == row; ++y) {
-            const unsigned char* pixel = bitmap.rgba.data() + 4UL * bitmap.width * y;
-            for (int x = 0; x < bitmap.width; ++x, pixel += 4) {
-                std::uint64_t* sum = &sums[5UL * column[x]];
-                const unsigned alpha = pixel[3];
-                for (int channel = 0; channel < 3; ++channel) sum[channel] += pixel[channel] * alpha;
-                sum[3] += alpha;
-                sum[4] += 1;
-            }
-        }
-        for (int x = 0; x < width; ++x, target += 4) {
-            const std::uint64_t* sum = &sums[5UL * x];
-            for (int channel = 0; channel < 3; ++channel)
-                target[channel] = sum[3] ? static_cast<unsigned char>((sum[channel] + sum[3] / 2) / sum[3]) : 0;
-            target[3] = sum[4] ? static_cast<unsigned char>((sum[3] + sum[4] / 2) / sum[4]) : 0;
-        }
-    }
-    return out;
+    if (bitmap.width < 1 || bitmap.height < 1) return bitmap;
+    size = {std::clamp(std::floor(size.width), 1.0, 1.0 * bitmap.width),
+            std::clamp(std::floor(size.height), 1.0, 1.0 * bitmap.height)};
+    if (size == Size(bitmap.width, bitmap.height)) return bitmap;
+    Reduction reduction(bitmap.width, bitmap.height, size);
+    for (int y = 0; y < bitmap.height; ++y) reduction.add(bitmap.rgba.data() + 4UL * bitmap.width * y);
+    return std::move(reduction.result());
 }
 
 }  // namespace ashvolo

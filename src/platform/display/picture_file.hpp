@@ -34,7 +34,7 @@ struct PictureHeader {
 
 /// Reads only the first bytes, and for a JPEG the segments before its first scan, as its decoder reads them.
 /// Nothing for a file of more than `largestPictureBytes`, nor for a JPEG that would not decode to its
-/// colours.
+/// colours or is of arithmetic coding.
 std::optional<PictureHeader> readPictureHeader(const std::string& path);
 /// The same, of a whole file's bytes.
 std::optional<PictureHeader> pictureHeaderOf(std::string_view bytes);
@@ -44,18 +44,23 @@ bool isAffordable(Size pixels, int largestSide);
 
 /// Of a PNG or JPEG file. Nothing for any other format, nor for a picture with a side longer than
 /// `largestSide`, which is known from its header before anything is decoded. Nothing either for a file that
-/// is cut or damaged, of more than `largestPictureBytes`, of more scans than any encoder writes, or of
-/// printing inks (CMYK or YCCK).
+/// is cut or damaged (a PNG of which libpng warns at all), of more than `largestPictureBytes`, of more scans
+/// than any encoder writes, of arithmetic coding, or of printing inks (CMYK or YCCK). So what it costs is
+/// bounded by the side, the bytes and the scans: the same bytes are always decoded or always refused.
 std::optional<Bitmap> decodeBitmap(const std::string& path, int largestSide = largestPicture);
-/// The same, of a whole file's bytes. With a `fit`, a picture larger than that is reduced to fit in it,
-/// keeping its proportions, so that no more is held than is drawn.
+/// The same, of a whole file's bytes. With a `fit`, a picture larger than that is reduced to `fittedSize`,
+/// so that no more is held than is drawn; one that fits already is decoded as without it. A JPEG is
+/// decoded at a half, a quarter or an eighth of its size where that is still large enough, and either is
+/// reduced row by row as it is decoded, unless it is an interlaced PNG: no more of it is held than a row.
 std::optional<Bitmap> decodeBitmapBytes(std::string_view bytes, int largestSide = largestPicture,
                                         std::optional<Size> fit = {});
 
 /// The size of a picture of `pixels` reduced to fit in `fit`, keeping its proportions; the same size when
 /// it fits already. No side is less than a pixel.
 Size fittedSize(Size pixels, Size fit);
-/// Each pixel of the result is the mean of those it covers, weighted by their opacity.
+/// Each pixel of the result is the mean of those it covers, each by how much of it it covers, and their
+/// colours weighted by their opacity as well, so that transparent pixels leave no dark fringe. No side grows,
+/// and the same size is the same picture.
 Bitmap reduced(const Bitmap& bitmap, Size size);
 
 }  // namespace ashvolo
