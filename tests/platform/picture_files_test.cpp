@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <random>
 #include <span>
 
@@ -256,13 +257,21 @@ TEST_P(PictureFiles, DecodeOnlyWithinTheSizeThatIsChecked) {
 
 INSTANTIATE_TEST_SUITE_P(, PictureFiles, testing::ValuesIn(pictureFiles), testing::PrintToStringParamName());
 
+/// The processor time that this thread has taken.
+std::chrono::nanoseconds threadTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
 TEST(PictureDecoding, InflatesNothingAfterThePicturesLastRow) {
     const TemporaryDirectory folder;
     folder.write("picture", pngFollowedByZeros(std::uint64_t{2} << 30));
-    const auto start = std::chrono::steady_clock::now();
+    // Inflating all of it takes seconds of work, which the thread's own clock counts however loaded the
+    // machine is.
+    const auto start = threadTime();
     (void)decodeBitmap(folder.path() + "/picture");
-    // Inflating all of it takes seconds.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(threadTime() - start, std::chrono::seconds(1));
 }
 
 TEST(PictureHeaders, AreReadAsTheDecoderReadsThem) {

@@ -41,16 +41,18 @@ TEST(Files, WritersSideBySideNeverMixTheirWrites) {
     const TemporaryDirectory documents;
     const std::string texts[]{std::string(300'000, 'a'), std::string(200'000, 'b')};
     std::atomic<bool> isDone = false;
+    std::atomic<int> written = 0;
     std::vector<std::thread> writers;
     for (const std::string& text : texts)
-        writers.emplace_back([&documents, &isDone, &text] {
+        writers.emplace_back([&documents, &isDone, &written, &text] {
             const Files files("", documents.path());  // As each copy of a program has its own.
-            while (!isDone) files.write("record", text);
+            while (!isDone) written += files.write("record", text) ? 1 : 0;
         });
 
     const Files files("", documents.path());
+    // Until the writers have written a number of times, however long a loaded machine takes for that.
     int whole = 0, mixed = 0;
-    for (const auto end = std::chrono::steady_clock::now() + 500ms; std::chrono::steady_clock::now() < end;) {
+    while (written < 100) {
         const auto text = files.read(document("record"));
         if (!text) continue;
         (*text == texts[0] || *text == texts[1] ? whole : mixed) += 1;
