@@ -25,7 +25,8 @@ Engine::Engine(Host& host, const EngineOptions& options)
       device(options.device),
       screen(device),
       files(options.resources, options.documents, options.documentsFolder),
-      textures(*this),
+      pictureWork(options.waitsForPictures),
+      textures(*this, pictureWork),
       fonts(*this),
       scheduler(*this),
       http(options.network),
@@ -46,6 +47,7 @@ void Engine::step() {
     if (isSuspended_) return;
     ++steps_;
     http.poll();
+    textures.poll();
     scheduler.runTimers();
     scheduler.runTweens();
     frame_.forEach([this](const Callback& listener) { guard(listener); });

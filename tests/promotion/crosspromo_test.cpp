@@ -254,12 +254,14 @@ TEST_F(CrossPromotion, ChecksAnIconOnceARunUnlessItIsReplaced) {
     for (int opening = 0; opening < 3; ++opening) {
         browse();
         EXPECT_THAT(icons(), SizeIs(3));
-        EXPECT_FALSE(game->findText("Game 1")) << "decoded again, and found spoilt";
+        EXPECT_FALSE(game->findText("Game 1")) << "the blank card";
         EXPECT_FALSE(game->findText("Game 2")) << "the blank card";
         game->key("back");
         game->wait(300ms);
     }
-    EXPECT_THAT(publisher.requestsWith("game1-hd.png"), SizeIs(1));
+    // Rewritten in place, the icon is another version however alike it looks: it is checked again, found
+    // spoilt, and fetched again, once, as the one replaced is.
+    EXPECT_THAT(publisher.requestsWith("game1-hd.png"), SizeIs(2));
     EXPECT_THAT(publisher.requestsWith("game2-hd.png"), SizeIs(2));
 }
 

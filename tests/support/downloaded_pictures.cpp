@@ -9,8 +9,11 @@
 
 namespace ashvolo {
 
-std::string plainPng(int width, int height) {
-    const Bitmap bitmap{width, height, std::vector<unsigned char>(4UL * width * height, 0x80)};
+std::string plainPng(int width, int height, std::array<unsigned char, 4> colour) {
+    Bitmap bitmap{width, height, {}};
+    bitmap.rgba.reserve(4UL * width * height);
+    for (long pixel = 0; pixel < 1L * width * height; ++pixel)
+        bitmap.rgba.insert(bitmap.rgba.end(), colour.begin(), colour.end());
     const TemporaryDirectory folder;
     EXPECT_TRUE(savePng(bitmap, folder.path() + "/picture.png"));
     return folder.read("picture.png").value_or("");

@@ -2,15 +2,17 @@
 // spoilt on the disk where the game cannot tell.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace ashvolo {
 
 /// Of one colour, so that even a large one is a small file.
-std::string plainPng(int width, int height);
+/// Its colour is red, green, blue and opacity.
+std::string plainPng(int width, int height, std::array<unsigned char, 4> colour = {0x80, 0x80, 0x80, 0x80});
 
-/// Zeroes the second half of the file where it lies, and gives it back its time of change: the file is
-/// the same one to the file system, and only a new decode could tell that it is no picture any more.
+/// Zeroes the second half of the file where it lies, and gives it back its time of modification: the file
+/// keeps its size, and only its time of change, which cannot be put back, tells it from the one before.
 void spoilInPlace(const std::string& path);
 
 }  // namespace ashvolo

@@ -31,6 +31,7 @@ int simulate(SimulatorOptions options) {
         window.emplace("Ashvolo simulator", options.device.screen);
         speakers.emplace();
         options.device.requestPatience = {};
+        options.device.waitsForPictures = false;
     }
 
     Driver driver(options.device, options.launch);

@@ -110,6 +110,7 @@ VirtualDevice::VirtualDevice(const DeviceOptions& options)
                     .network = {.isOffline = options.server.empty(),
                                 .server = options.server,
                                 .patience = options.requestPatience},
+                    .waitsForPictures = options.waitsForPictures,
                 });
     if (options.seed) engine_->random.pinSeed(*options.seed);
 }

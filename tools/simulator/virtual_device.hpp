@@ -24,6 +24,7 @@ struct DeviceOptions {
     int documentsFolder = -1;                        ///< See EngineOptions::documentsFolder.
     std::string server{};                            ///< Without one every request fails, unsent.
     std::chrono::milliseconds requestPatience = 1s;  ///< See NetworkOptions::patience.
+    bool waitsForPictures = true;                    ///< See EngineOptions::waitsForPictures.
     std::string resources{};                         ///< Beside the program when empty.
     bool echoesConsole = false;                      ///< To standard error.
     /// Hears each reported error; the tests fail there.
