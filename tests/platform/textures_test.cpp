@@ -1,4 +1,5 @@
-// What the textures learn of pictures that came from outside, how long they trust it, and what is drawn of them.
+// What the textures learn of pictures that came from outside, how long they trust it, and what is drawn of
+// them.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,7 +102,8 @@ TEST_F(DocumentTextures, AreHeldNoLargerThanTheyAreDrawn) {
     const double pixelsPerUnit = device.engine().screen.pixelsPerUnit;
     const Size drawn{40, 10};
     const auto small = textures.load(wide, {.drawnAt = drawn});
-    EXPECT_EQ(small->held, Size(std::ceil(drawn.width * pixelsPerUnit), std::ceil(drawn.width * pixelsPerUnit / 2)));
+    EXPECT_EQ(small->held,
+              Size(std::ceil(drawn.width * pixelsPerUnit), std::ceil(drawn.width * pixelsPerUnit / 2)));
     EXPECT_EQ(textures.liveBytes(), 4 * small->held.width * small->held.height);
     EXPECT_EQ(textures.load(wide)->held, Size(2048, 1024)) << "drawn at its own size";
 
@@ -109,26 +111,12 @@ TEST_F(DocumentTextures, AreHeldNoLargerThanTheyAreDrawn) {
     EXPECT_THAT(middleOf(device.render()), testing::ElementsAreArray(red));
 }
 
-/// In real time, with the threads of the pictures' work all busy with work of the test's.
+/// In real time, with the threads of the pictures' work all busy.
 class RealTimeTextures : public DocumentTextures {
 protected:
-    RealTimeTextures() : DocumentTextures({.waitsForPictures = false}) {
-        for (size_t worker = 0; worker < PictureWork::workerCount; ++worker)
-            device.engine().pictureWork.start(std::make_shared<PictureJob<bool>>([busy = busy_] {
-                busy.wait();
-                return true;
-            }));
-    }
-    ~RealTimeTextures() override { release(); }
+    RealTimeTextures() : DocumentTextures({.waitsForPictures = false}) {}
 
-    void release() {
-        if (!std::exchange(isReleased_, true)) released_.set_value();
-    }
-
-private:
-    std::promise<void> released_;
-    std::shared_future<void> busy_ = released_.get_future().share();
-    bool isReleased_ = false;
+    BusyPictureWork busy{device.engine().pictureWork};
 };
 
 TEST_F(RealTimeTextures, AreCheckedWhileTheStepsGoOnAndAnsweredOnALaterOne) {
@@ -136,7 +124,8 @@ TEST_F(RealTimeTextures, AreCheckedWhileTheStepsGoOnAndAnsweredOnALaterOne) {
     const File icon = document("icon.png");
     place(icon.name, plainPng(8, 8));
     std::optional<std::string> answer;
-    textures.check(engine.stage, icon, largestPicture, [&](std::optional<Size> size) { answer = describe(size); });
+    textures.check(engine.stage, icon, largestPicture,
+                   [&](std::optional<Size> size) { answer = describe(size); });
     bool isAnsweredToTheGone = false;
     auto gone = engine.stage.addGroup();
     textures.check(*gone, icon, largestPicture, [&](std::optional<Size>) { isAnsweredToTheGone = true; });
@@ -149,7 +138,7 @@ TEST_F(RealTimeTextures, AreCheckedWhileTheStepsGoOnAndAnsweredOnALaterOne) {
     EXPECT_FALSE(answer);
     EXPECT_FALSE(textures.canLoad(icon));
 
-    release();
+    busy.release();
     // Only a guard against a hang: the answer takes a few steps at most.
     ASSERT_TRUE(device.waitUntil([&] { return answer.has_value(); }, 20s));
     EXPECT_EQ(answer, "8x8");
@@ -221,7 +210,8 @@ TEST_P(ChangedDocuments, AreDrawnOnlyAsTheyWereChecked) {
     const File icon = document("icon.png");
     ASSERT_TRUE(engine.files.write(icon.name, plainPng(8, 8, red)));
     bool isPicture = false;
-    engine.textures.check(engine.stage, icon, 1024, [&](std::optional<Size> size) { isPicture = size.has_value(); });
+    engine.textures.check(engine.stage, icon, 1024,
+                          [&](std::optional<Size> size) { isPicture = size.has_value(); });
     device.wait(stepDuration);
     ASSERT_TRUE(isPicture);
     engine.stage.add<Image>(engine.textures.load(icon, {.largestSide = 1024}), Size{100, 100})

@@ -33,4 +33,17 @@ void spoilInPlace(const std::string& path) {
     ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
 }
 
+BusyPictureWork::BusyPictureWork(PictureWork& work) {
+    const std::shared_future<void> busy = released_.get_future().share();
+    for (size_t worker = 0; worker < PictureWork::workerCount; ++worker)
+        work.start(std::make_shared<PictureJob<bool>>([busy] {
+            busy.wait();
+            return true;
+        }));
+}
+
+void BusyPictureWork::release() {
+    if (!std::exchange(isReleased_, true)) released_.set_value();
+}
+
 }  // namespace ashvolo

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <string>
 
 namespace ashvolo {
+
+class PictureWork;
 
 /// Of one colour, so that even a large one is a small file.
 /// Its colour is red, green, blue and opacity.
@@ -14,5 +17,20 @@ std::string plainPng(int width, int height, std::array<unsigned char, 4> colour 
 /// Zeroes the second half of the file where it lies, and gives it back its time of modification: the file
 /// keeps its size, and only its time of change, which cannot be put back, tells it from the one before.
 void spoilInPlace(const std::string& path);
+
+/// Until it is released, or destroyed before the engine, every thread of an engine's work on pictures is busy
+/// with work of its own, so that the engine's checks and decodes wait, in a run that does not wait for them.
+class BusyPictureWork {
+public:
+    explicit BusyPictureWork(PictureWork& work);
+    BusyPictureWork(const BusyPictureWork&) = delete;
+    ~BusyPictureWork() { release(); }
+
+    void release();
+
+private:
+    std::promise<void> released_;
+    bool isReleased_ = false;
+};
 
 }  // namespace ashvolo

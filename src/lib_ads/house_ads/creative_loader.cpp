@@ -149,15 +149,17 @@ void CreativeLoader::on_image_request(const Response& response, const Download& 
 
     // Written only once it has decoded, so that no broken picture ever stands under its name, and the version
     // written is known as checked: the creative does not decode it again.
-    download_request_ = engine.textures.keep(
-        *this, cached(image.filename).name, response.body, largestPicture,
-        [this, image, url = response.url](const KeptPicture& kept) {
-            using Outcome = KeptPicture::Outcome;
-            if (kept.outcome == Outcome::notAPicture) return fail("asset decode error: " + image.filename, url);
-            if (kept.outcome == Outcome::notWritten) return fail("cannot write " + image.filename, url);
-            print_("downloaded: {}", url);
-            accept(image, kept.pixels, url);
-        });
+    download_request_ =
+        engine.textures.keep(*this, cached(image.filename).name, response.body, largestPicture,
+                             [this, image, url = response.url](const KeptPicture& kept) {
+                                 using Outcome = KeptPicture::Outcome;
+                                 if (kept.outcome == Outcome::notAPicture)
+                                     return fail("asset decode error: " + image.filename, url);
+                                 if (kept.outcome == Outcome::notWritten)
+                                     return fail("cannot write " + image.filename, url);
+                                 print_("downloaded: {}", url);
+                                 accept(image, kept.pixels, url);
+                             });
 }
 
 void CreativeLoader::accept(const Download& image, Size pixels, std::optional<std::string> url) {

@@ -69,7 +69,7 @@ private:
 
     bool is_ready_ = false;
     Request download_request_;
-    std::deque<Download> download_queue_;  ///< Those still to be checked or downloaded.
+    std::deque<Download> download_queue_;   ///< Those still to be checked or downloaded.
     std::map<std::string, Size> drawings_;  ///< See CreativeTemplate::largestDrawings().
     double heldBytes_ = 0;                  ///< By the pictures accepted so far.
     Creative creative_data_;

@@ -67,8 +67,8 @@ struct CreativeTemplate {
     /// Nothing for a document without a layout.
     static std::optional<CreativeTemplate> read(const Json& document, Size screenSize);
 
-    /// The largest size at which the items draw each asset, by its key, as they are made and styled: no more of
-    /// its picture need be held.
+    /// The largest size at which the items draw each asset, by its key, as they are made and styled: no more
+    /// of its picture need be held.
     std::map<std::string, Size> largestDrawings() const;
 
     Rect screen{};

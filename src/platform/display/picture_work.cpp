@@ -32,7 +32,8 @@ void PictureWork::start(std::shared_ptr<Job> job) {
     {
         const std::scoped_lock lock(mutex_);
         queue_.push_back(std::move(job));
-        if (workers_.size() < workerCount) workers_.emplace_back([this](std::stop_token stop) { work(stop); });
+        if (workers_.size() < workerCount)
+            workers_.emplace_back([this](std::stop_token stop) { work(stop); });
     }
     given_.notify_one();
 }

@@ -1,6 +1,6 @@
-// The threads on which pictures from outside are checked and decoded. What such a picture costs grows with its
-// pixels and scans, not its bytes, so no step or frame waits for it, except in a scripted run: there each step
-// waits for the work under way, so that the same script gives the same game on any machine.
+// The threads on which pictures from outside are checked and decoded. What such a picture costs grows with
+// its pixels and scans, not its bytes, so no step or frame waits for it, except in a scripted run: there each
+// step waits for the work under way, so that the same script gives the same game on any machine.
 #pragma once
 
 #include <atomic>

@@ -36,10 +36,14 @@ std::optional<Bitmap> decodeTexture(const Files& files, const Texture& texture) 
 /// A check under way, or one whose answer was known and waits for the next step.
 struct Textures::Check : TaskState {
     Check(Engine& engine, std::shared_ptr<PictureWork::Job> job, std::function<void()> finish)
-        : TaskState(listenerCount(engine)), job(std::move(job)), finish(std::move(finish)) {}
+        : TaskState(listenerCount(engine)),
+          job(std::move(job)),
+          finish(std::move(finish)),
+          startedAt(engine.now()) {}
 
     std::shared_ptr<PictureWork::Job> job;  ///< None for an answer that was known.
     std::function<void()> finish;
+    Duration startedAt;
 };
 
 std::optional<bool> Textures::Findings::verdict(int largestSide) const {
@@ -56,8 +60,11 @@ File Textures::chosen(const File& file) const {
 }
 
 const Textures::Findings* Textures::findingsOn(const File& file) const {
+    // Where there is no file, it is known that there is no picture.
+    static const Findings nothing{};
     const auto identity = engine_.files.identify(file);
-    const auto found = identity ? checked_.find(*identity) : checked_.end();
+    if (!identity) return &nothing;
+    const auto found = checked_.find(*identity);
     return found == checked_.end() ? nullptr : &found->second;
 }
 
@@ -107,7 +114,8 @@ std::shared_ptr<const Texture> Textures::load(const File& file, const PictureLim
 }
 
 bool Textures::canLoad(const File& file, int largestSide) {
-    if (file.directory == Directory::documents) return inspect(file, {.largestSide = largestSide}).has_value();
+    if (file.directory == Directory::documents)
+        return inspect(file, {.largestSide = largestSide}).has_value();
     const auto [place, isNew] = resources_.try_emplace(file.name);
     if (isNew) place->second.facts = inspect(file, {});
     return place->second.facts && isAffordable(place->second.facts->pixels, largestSide);
@@ -126,7 +134,8 @@ Request Textures::check(Owner& owner, const File& file, int largestSide,
         return findings.header->pixels;
     };
     if (const Findings* known = findingsOn(file); known && known->verdict(largestSide).has_value())
-        return answerLater(owner, {}, [answer = std::move(answer), size = sizeIfPicture(*known)] { answer(size); });
+        return answerLater(owner, {},
+                           [answer = std::move(answer), size = sizeIfPicture(*known)] { answer(size); });
 
     const Files& files = engine_.files;
     auto job = std::make_shared<PictureJob<Finding>>([&files, file, largestSide] {
@@ -190,15 +199,16 @@ void Textures::poll() {
         return true;
     };
     std::erase_if(checks_, hasEnded);
-    if (checks_.empty()) return;
+    // Those that began in this step, in the answer to a request say, are answered on the next.
+    const auto isDue = [now = engine_.now()](const Check& check) { return check.startedAt < now; };
     if (work_.waitsForWork())
         for (const auto& check : checks_)
-            if (check->job) work_.waitFor(*check->job);
+            if (check->job && isDue(*check)) work_.waitFor(*check->job);
 
-    // By index, because answers start checks; those are answered on the next step.
+    // By index, because answers start checks.
     for (size_t i = 0, count = checks_.size(); i < count; ++i) {
         Check& check = *checks_[i];
-        if (check.hasEnded() || (check.job && !check.job->isDone())) continue;
+        if (check.hasEnded() || !isDue(check) || (check.job && !check.job->isDone())) continue;
         check.end();
         engine_.guard([&check] { check.finish(); });
     }
@@ -210,7 +220,8 @@ Size Textures::heldSize(Size pixels, std::optional<Size> drawnAt) const {
     const double pixelsPerUnit = engine_.screen.pixelsPerUnit;
     const auto onScreen = [pixelsPerUnit](double units) { return std::ceil(units * pixelsPerUnit - 1e-6); };
     // Reduced evenly, with no axis shown at more pixels than it has.
-    const double scale = std::max(onScreen(drawnAt->width) / pixels.width, onScreen(drawnAt->height) / pixels.height);
+    const double scale =
+        std::max(onScreen(drawnAt->width) / pixels.width, onScreen(drawnAt->height) / pixels.height);
     return fittedSize(pixels, pixels * std::min(scale, 1.0));
 }
 
@@ -233,7 +244,8 @@ size_t Textures::liveBytes() const {
     double bytes = 0;
     for (const auto* entries : {&resources_, &documents_})
         for (const auto& [name, entry] : *entries)
-            if (const auto texture = entry.shared.lock()) bytes += 4 * texture->held.width * texture->held.height;
+            if (const auto texture = entry.shared.lock())
+                bytes += 4 * texture->held.width * texture->held.height;
     return static_cast<size_t>(bytes);
 }
 

@@ -21,7 +21,7 @@ class Owner;
 
 /// What a document's picture was checked as.
 struct CheckedVersion {
-    File file;            ///< The variant that is drawn.
+    File file;             ///< The variant that is drawn.
     FileIdentity version;  ///< No other is drawn.
     int largestSide = largestPicture;
 };
@@ -62,22 +62,24 @@ public:
     /// Takes the "-hd" variant on a dense screen when there is one. A picture that is missing or broken, or a
     /// document that was not checked as it is now, is reported, once, and gives a texture that draws nothing.
     std::shared_ptr<const Texture> load(const File& file, const PictureLimits& limits = {});
-    /// Whether load() would succeed, with no side of the picture longer than `largestSide`. Nothing is decoded
-    /// here: a document must have been checked, in the version that it is now.
+    /// Whether load() would succeed, with no side of the picture longer than `largestSide`. Nothing is
+    /// decoded here: a document must have been checked, in the version that it is now.
     bool canLoad(const File& file, int largestSide = largestPicture);
-    /// Whether the document as it is now was checked and found a picture that decodes with no side longer than
-    /// `largestSide`; nothing while that is not known.
+    /// Whether the document as it is now was checked and found a picture that decodes with no side longer
+    /// than `largestSide`: false where there is no such file, and nothing while it is not known.
     std::optional<bool> verdictOn(const File& file, int largestSide = largestPicture) const;
 
     /// Checks the document as it is now, away from the step: the answer, on a later step, is the picture's
     /// size, or nothing for anything but a picture that decodes with no side longer than `largestSide`. A
     /// version checked before is not decoded again, and one too large is refused unseen.
-    Request check(Owner& owner, const File& file, int largestSide, std::function<void(std::optional<Size>)> answer);
+    Request check(Owner& owner, const File& file, int largestSide,
+                  std::function<void(std::optional<Size>)> answer);
     /// Checks the bytes as check() does a file, and writes them to the document `name` only when they are
     /// such a picture. The version written is then known as checked.
     Request keep(Owner& owner, const std::string& name, std::string bytes, int largestSide,
                  std::function<void(KeptPicture)> answer);
-    /// Hands the answers that are ready to their owners. A scripted run waits for them all first.
+    /// Hands the answers that are ready to their owners, each on a step after the one in which its check
+    /// began. A scripted run waits for them all first.
     void poll();
 
     /// The pixels that a picture of `pixels` is held at when drawn at most `drawnAt` on the stage: as many as
@@ -118,6 +120,7 @@ private:
     /// The variant of a file that is drawn on this screen.
     File chosen(const File& file) const;
     std::optional<Texture> inspect(const File& file, const PictureLimits& limits) const;
+    /// Of the file as it is now; null when it has not been checked.
     const Findings* findingsOn(const File& file) const;
     /// On a later step: `finish` runs once the job is done, if there is one.
     Request answerLater(Owner& owner, std::shared_ptr<PictureWork::Job> job, Callback finish);

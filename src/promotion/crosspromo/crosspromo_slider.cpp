@@ -21,8 +21,8 @@ constexpr int checkRetries = 20;
 
 /// A tapped icon swells to this much of its size.
 constexpr double tapSwell = 1.05;
-/// What the icons of one grid may hold at once, each decoded no larger than it is drawn: over 200 icons on the
-/// densest screens, and several times as many on most. An icon beyond it shows as its card.
+/// What the icons of one grid may hold at once, each decoded no larger than it is drawn: over 200 icons on
+/// the densest screens, and several times as many on most. An icon beyond it shows as its card.
 constexpr double mostHeldBytes = 128 << 20;
 
 /// Stands in for an icon that arrived but is no picture.

@@ -76,8 +76,9 @@ bool GamesCache::checkKeptIcons(bool thenFetches) {
     if (!keptIconChecks_.empty()) return true;
     for (const Game& game : load_games_list().games) {
         if (isSettled(game) || hasIcon(game)) continue;
-        keptIconChecks_.push_back(engine.textures.check(*this, document(game.iconFile(suffix_)), largestIcon,
-                                                        [this](std::optional<Size>) { onKeptIconChecked(); }));
+        keptIconChecks_.push_back(
+            engine.textures.check(*this, document(game.iconFile(suffix_)), largestIcon,
+                                  [this](std::optional<Size>) { onKeptIconChecked(); }));
     }
     if (keptIconChecks_.empty()) fetchesWhenChecked_ = false;
     return !keptIconChecks_.empty();
@@ -220,15 +221,15 @@ void GamesCache::on_icon(const Response& response, const std::string& file) {
     }
     // Written only once it has decoded, so that no broken icon ever stands under its name, and the version
     // written is known as checked: the grid decodes it no more.
-    iconDownload_ = engine.textures.keep(*this, file, response.body, largestIcon,
-                                         [this, status = response.status, url = response.url,
-                                          file](const KeptPicture& kept) {
-                                             if (kept.outcome == KeptPicture::Outcome::kept)
-                                                 print_("Download success: {}", url);
-                                             else
-                                                 onFailedIcon(status, url, file);
-                                             download_next_icon();
-                                         });
+    iconDownload_ = engine.textures.keep(
+        *this, file, response.body, largestIcon,
+        [this, status = response.status, url = response.url, file](const KeptPicture& kept) {
+            if (kept.outcome == KeptPicture::Outcome::kept)
+                print_("Download success: {}", url);
+            else
+                onFailedIcon(status, url, file);
+            download_next_icon();
+        });
 }
 
 void GamesCache::onFailedIcon(int status, const std::string& url, const std::string& file) {

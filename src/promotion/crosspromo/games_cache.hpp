@@ -48,8 +48,8 @@ private:
     enum class Download { whatIsMissing = 0, newList = 1 };
 
     std::optional<GamesList> loadOrAsk();
-    /// Checks the icons of the saved list that have not been checked as they are now, and then fetches what is
-    /// missing if `thenFetches`. Answers whether there were any.
+    /// Checks the icons of the saved list that have not been checked as they are now, and then fetches what
+    /// is missing if `thenFetches`. Answers whether there were any.
     bool checkKeptIcons(bool thenFetches);
     void onKeptIconChecked();
     bool isDayOld() const;

@@ -42,11 +42,12 @@ const Picture* PictureCache::find(const std::shared_ptr<const Texture>& texture)
 bool PictureCache::loadNew() {
     auto textures = std::exchange(new_, {});
     sortBySize(textures);
-    const auto fromOutside = std::ranges::stable_partition(
-        textures, [](const auto& texture) { return !texture->document; });
+    const auto fromOutside =
+        std::ranges::stable_partition(textures, [](const auto& texture) { return !texture->document; });
     const Files& files = engine_.files;
     for (const auto& texture : fromOutside) {
-        auto decoding = std::make_shared<Decoding>([&files, copy = *texture] { return prepare(files, copy); });
+        auto decoding =
+            std::make_shared<Decoding>([&files, copy = *texture] { return prepare(files, copy); });
         engine_.pictureWork.start(decoding);
         decoding_.emplace_back(texture, std::move(decoding));
     }
@@ -66,7 +67,8 @@ void PictureCache::decodeResources(std::vector<std::shared_ptr<const Texture>> t
     std::vector<std::future<std::optional<PreparedPicture>>> results;
     const Files& files = engine_.files;
     for (const auto& texture : textures)
-        results.push_back(jobs.emplace_back([&files, &texture] { return prepare(files, *texture); }).get_future());
+        results.push_back(
+            jobs.emplace_back([&files, &texture] { return prepare(files, *texture); }).get_future());
 
     std::atomic<size_t> next = 0;
     std::vector<std::jthread> decoders;
@@ -92,7 +94,8 @@ bool PictureCache::takeDecoded() {
     return isAny;
 }
 
-void PictureCache::keep(const std::shared_ptr<const Texture>& texture, std::optional<PreparedPicture> prepared) {
+void PictureCache::keep(const std::shared_ptr<const Texture>& texture,
+                        std::optional<PreparedPicture> prepared) {
     if (prepared)
         pictures_[texture].emplace(std::move(*prepared));
     else if (reported_.insert(texture->name).second)

@@ -1,6 +1,6 @@
-// The decoded form of every texture that was drawn, kept until the texture's last user is gone. The game's own
-// pictures are decoded as they are first drawn; one from outside is decoded away from the frame, which draws
-// it once it is ready, unless the run is scripted and waits for it.
+// The decoded form of every texture that was drawn, kept until the texture's last user is gone. The game's
+// own pictures are decoded as they are first drawn; one from outside is decoded away from the frame, which
+// draws it once it is ready, unless the run is scripted and waits for it.
 #pragma once
 
 #include <map>
@@ -15,8 +15,8 @@ public:
     explicit PictureCache(Engine& engine) : engine_(engine) {}
     ~PictureCache();
 
-    /// Null for a texture that draws nothing, for one that is being decoded, and for one that is new: that one
-    /// is noted for loadNew().
+    /// Null for a texture that draws nothing, for one that is being decoded, and for one that is new: that
+    /// one is noted for loadNew().
     const Picture* find(const std::shared_ptr<const Texture>& texture);
     /// Decodes the game's own new textures side by side, starts on those from outside, and takes in those of
     /// them that are ready. Answers whether any picture is new to find(). One that cannot be decoded is
