@@ -111,18 +111,23 @@ TEST_F(DocumentTextures, AreHeldNoLargerThanTheyAreDrawn) {
     EXPECT_THAT(middleOf(device.render()), testing::ElementsAreArray(red));
 }
 
-/// In real time, with the threads of the pictures' work all busy.
+/// In real time, where nothing waits for the pictures' work.
 class RealTimeTextures : public DocumentTextures {
 protected:
     RealTimeTextures() : DocumentTextures({.waitsForPictures = false}) {}
 
-    BusyPictureWork busy{device.engine().pictureWork};
+    /// Lets the work under way end, however long it takes, and then takes a step.
+    void stepAfterTheWork() {
+        finishPictureWork(device.engine().pictureWork);
+        device.wait(stepDuration);
+    }
 };
 
 TEST_F(RealTimeTextures, AreCheckedWhileTheStepsGoOnAndAnsweredOnALaterOne) {
     Engine& engine = device.engine();
     const File icon = document("icon.png");
     place(icon.name, plainPng(8, 8));
+    BusyPictureWork busy(engine.pictureWork);
     std::optional<std::string> answer;
     textures.check(engine.stage, icon, largestPicture,
                    [&](std::optional<Size> size) { answer = describe(size); });
@@ -139,12 +144,27 @@ TEST_F(RealTimeTextures, AreCheckedWhileTheStepsGoOnAndAnsweredOnALaterOne) {
     EXPECT_FALSE(textures.canLoad(icon));
 
     busy.release();
-    // Only a guard against a hang: the answer takes a few steps at most.
-    ASSERT_TRUE(device.waitUntil([&] { return answer.has_value(); }, 20s));
+    stepAfterTheWork();
     EXPECT_EQ(answer, "8x8");
     EXPECT_TRUE(textures.canLoad(icon));
     device.wait(100ms);
     EXPECT_FALSE(isAnsweredToTheGone);
+}
+
+TEST_F(RealTimeTextures, AreDrawnOnceTheyAreDecodedWithoutHoldingUpAFrame) {
+    const File icon = document("icon.png");
+    place(icon.name, plainPng(8, 8, red));
+    bool isChecked = false;
+    textures.check(device.engine().stage, icon, largestPicture, [&](std::optional<Size>) { isChecked = true; });
+    stepAfterTheWork();
+    ASSERT_TRUE(isChecked);
+    device.engine().stage.add<Image>(textures.load(icon), Size{100, 100})->moveTo(Screen::center);
+    {
+        BusyPictureWork busy(device.engine().pictureWork);
+        EXPECT_THAT(middleOf(device.render()), testing::ElementsAreArray(black));
+    }
+    finishPictureWork(device.engine().pictureWork);
+    EXPECT_THAT(middleOf(device.render()), testing::ElementsAreArray(red));
 }
 
 TEST(PictureWork, EndsWithItsEngineWhateverIsUnderWay) {

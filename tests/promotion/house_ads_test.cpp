@@ -200,8 +200,11 @@ TEST_F(HouseAdsProvider, ChecksItsPicturesWhileTheGamePlaysOnAndOnlyForAsLongAsI
         EXPECT_EQ(load(), "no single answer") << "its first picture is waiting for its check";
         if (!outlivesTheCheck) tolvik.reset();
         busy.release();
-        // Only a guard against a hang: the answers take a few steps at most.
-        game->waitUntil([this] { return !events.empty(); }, outlivesTheCheck ? 20s : 1s);
+        // A check at a time, and each answer on the next step.
+        for (int step = 0; step < 30 && events.empty(); ++step) {
+            finishPictureWork(game->engine().pictureWork);
+            game->wait(stepDuration);
+        }
         EXPECT_THAT(events, SizeIs(outlivesTheCheck ? 1 : 0));
     }
     EXPECT_EQ(events.at(0).success, true);

@@ -33,10 +33,12 @@ void spoilInPlace(const std::string& path) {
     ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
 }
 
-BusyPictureWork::BusyPictureWork(PictureWork& work) {
+BusyPictureWork::BusyPictureWork(PictureWork& work)
+    : started_(std::make_shared<std::latch>(PictureWork::workerCount)) {
     const std::shared_future<void> busy = released_.get_future().share();
     for (size_t worker = 0; worker < PictureWork::workerCount; ++worker)
-        work.start(std::make_shared<PictureJob<bool>>([busy] {
+        work.start(std::make_shared<PictureJob<bool>>([busy, started = started_] {
+            started->count_down();
             busy.wait();
             return true;
         }));
@@ -44,6 +46,11 @@ BusyPictureWork::BusyPictureWork(PictureWork& work) {
 
 void BusyPictureWork::release() {
     if (!std::exchange(isReleased_, true)) released_.set_value();
+}
+
+void finishPictureWork(PictureWork& work) {
+    // Work begins in the order in which it is given, and each thread takes one piece at a time.
+    BusyPictureWork(work).waitUntilBusy();
 }
 
 }  // namespace ashvolo

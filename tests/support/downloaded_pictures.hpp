@@ -4,6 +4,7 @@
 
 #include <array>
 #include <future>
+#include <latch>
 #include <string>
 
 namespace ashvolo {
@@ -26,11 +27,17 @@ public:
     BusyPictureWork(const BusyPictureWork&) = delete;
     ~BusyPictureWork() { release(); }
 
+    /// Once every thread is busy, the work given before has ended.
+    void waitUntilBusy() { started_->wait(); }
     void release();
 
 private:
+    std::shared_ptr<std::latch> started_;
     std::promise<void> released_;
     bool isReleased_ = false;
 };
+
+/// Returns once the work given so far has ended, however long it takes, in a run that does not wait for it.
+void finishPictureWork(PictureWork& work);
 
 }  // namespace ashvolo
