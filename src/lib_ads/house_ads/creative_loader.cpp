@@ -9,8 +9,8 @@ namespace {
 constexpr std::array<std::string_view, 6> statusNames{"loaded",  "noads",  "displayed",
                                                       "clicked", "closed", "display_error"};
 
-/// What the pictures of one creative may hold at once, decoded and no larger than they are drawn: four full
-/// screens of the densest tablets. An honest creative holds a backdrop and a few pieces; more than this would
+/// What the pictures of one creative may hold at once, decoded and no larger than they are drawn: about four
+/// full screens of the densest tablets. An honest creative holds a backdrop and a few pieces; more than this would
 /// only let one creative, or a few at once, fill the memory.
 constexpr double mostHeldBytes = 64 << 20;
 

@@ -219,7 +219,7 @@ Size Textures::heldSize(Size pixels, std::optional<Size> drawnAt) const {
     if (!drawnAt) return pixels;
     const double pixelsPerUnit = engine_.screen.pixelsPerUnit;
     const auto onScreen = [pixelsPerUnit](double units) { return std::ceil(units * pixelsPerUnit - 1e-6); };
-    // Reduced evenly, with no axis shown at more pixels than it has.
+    // Reduced evenly, and no further than either axis is shown.
     const double scale =
         std::max(onScreen(drawnAt->width) / pixels.width, onScreen(drawnAt->height) / pixels.height);
     return fittedSize(pixels, pixels * std::min(scale, 1.0));

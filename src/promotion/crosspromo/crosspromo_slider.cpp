@@ -25,7 +25,7 @@ constexpr double tapSwell = 1.05;
 /// the densest screens, and several times as many on most. An icon beyond it shows as its card.
 constexpr double mostHeldBytes = 128 << 20;
 
-/// Stands in for an icon that arrived but is no picture.
+/// Stands in for an icon that arrived but is no picture, or that the grid cannot hold as well.
 void addBlankCard(Group& cell, const std::string& name) {
     constexpr Size card = GridGeometry::iconArt;
     constexpr double padding = 8;

@@ -75,7 +75,7 @@ bool GamesCache::checkKeptIcons(bool thenFetches) {
     fetchesWhenChecked_ = fetchesWhenChecked_ || thenFetches;
     if (!keptIconChecks_.empty()) return true;
     for (const Game& game : load_games_list().games) {
-        if (isSettled(game) || hasIcon(game)) continue;
+        if (isSettled(game) || hasIcon(game).has_value()) continue;
         keptIconChecks_.push_back(
             engine.textures.check(*this, document(game.iconFile(suffix_)), largestIcon,
                                   [this](std::optional<Size>) { onKeptIconChecked(); }));
