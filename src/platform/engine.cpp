@@ -26,7 +26,8 @@ Engine::Engine(Host& host, const EngineOptions& options)
       screen(device),
       files(options.resources, options.documents, options.documentsFolder,
             [&host](std::string_view line) { host.writeConsole(line); }),
-      textures(*this),
+      pictureWork(options.waitsForPictures),
+      textures(*this, pictureWork),
       fonts(*this),
       scheduler(*this),
       http(options.network),
@@ -47,6 +48,7 @@ void Engine::step() {
     if (isSuspended_) return;
     ++steps_;
     http.poll();
+    textures.poll();
     scheduler.runTimers();
     scheduler.runTweens();
     frame_.forEach([this](const Callback& listener) { guard(listener); });

@@ -22,6 +22,9 @@ struct EngineOptions {
     /// absent, the engine's files open it.
     std::optional<int> documentsFolder{};
     NetworkOptions network{};
+    /// Each step waits for the work on pictures from outside that is under way, and each frame for their
+    /// decoding, as a scripted run must to stay repeatable. Real time waits for neither.
+    bool waitsForPictures = false;
 };
 
 struct LiveCounts {
@@ -44,8 +47,8 @@ public:
     Engine(const Engine&) = delete;
     ~Engine();
 
-    /// Advances the game by 1/60 s: finished requests, timers, tweens, per-frame listeners, physics,
-    /// contacts. Does nothing while the application is suspended.
+    /// Advances the game by 1/60 s: finished requests and checks of pictures, timers, tweens, per-frame
+    /// listeners, physics, contacts. Does nothing while the application is suspended.
     void step();
 
     /// Game time since launch.
@@ -88,6 +91,8 @@ public:
     Color background = colors::black;
     Random random;
     const Files files;
+    /// After the files, which its work reads, and before what starts that work.
+    PictureWork pictureWork;
     Textures textures;
     Fonts fonts;
     Effects effects;

@@ -186,6 +186,8 @@ bool isPlainFileName(std::string_view name) {
 }
 
 bool isTemporaryName(std::string_view name) {
+    constexpr std::string_view uncheckedMark = ".part";
+    if (name.size() > uncheckedMark.size() && name.ends_with(uncheckedMark)) return true;
     const size_t mark = name.size() - std::min(name.size(), uniqueLength + temporaryMark.size());
     if (mark == 0 || name.substr(mark, temporaryMark.size()) != temporaryMark) return false;
     return std::ranges::all_of(name.substr(mark + temporaryMark.size()),

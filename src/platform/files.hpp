@@ -35,7 +35,8 @@ bool isPlainFileName(std::string_view name);
 
 /// A write first fills "<name>.tmp-" and six letters or digits, then renames it to the name.
 inline constexpr std::string_view temporaryMark = ".tmp-";
-/// Whether a file name is that of a write's temporary file.
+/// Whether a file name is that of a write's temporary file, or "<name>.part": older builds kept a download
+/// under such a name until it was checked, and a kill left it there.
 bool isTemporaryName(std::string_view name);
 
 /// A file descriptor, closed with this object.

@@ -79,12 +79,14 @@ constexpr std::string_view madeFolders[]{"xpcache/", "made/inner/"};
 TEST(FolderLock, ClearsOnlyTheTemporariesOfEarlierRunsOnceItHoldsTheFolder) {
     const TemporaryDirectory documents, outside;
     const std::vector<std::string> temporaries{"session.dat.tmp-a1B2c3", "xpcache/icon.png.tmp-XXXXXX",
-                                               "data.txt.tmp-000000", "made/inner/a.tmp-abcdef"};
+                                               "data.txt.tmp-000000",    "made/inner/a.tmp-abcdef",
+                                               "xpcache/icon.png.part",  "game1-hd.png.part"};
     const std::vector<std::string> others{
         "session.dat",     "session.dat.bad", "session.dat.bad.1",
         "session.dat.tmp", "notes.tmp-abcde", ".tmp-abcdef",
         "a.tmp-ab-def",    "a.tmp-abcdefg",   "xpcache/page.tmp-12345x.json",
-        "a.tmp-abc.ef",    "a.TMP-abcdef",    "xpcache/inner/a.tmp+abcdef"};
+        "a.tmp-abc.ef",    "a.TMP-abcdef",    "xpcache/inner/a.tmp+abcdef",
+        ".part",           "a.partial"};
     // Temporaries too, but in folders that the program does not make, which are not its own.
     const std::vector<std::string> notItsOwn{"cache/icon.png.tmp-XXXXXX", "xpcache/inner/a.tmp-abcdef",
                                              "made/a.tmp-abcdef"};

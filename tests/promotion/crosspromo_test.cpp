@@ -254,13 +254,36 @@ TEST_F(CrossPromotion, ChecksAnIconOnceARunUnlessItIsReplaced) {
     for (int opening = 0; opening < 3; ++opening) {
         browse();
         EXPECT_THAT(icons(), SizeIs(3));
-        EXPECT_FALSE(game->findText("Game 1")) << "decoded again, and found spoilt";
+        EXPECT_FALSE(game->findText("Game 1")) << "the blank card";
         EXPECT_FALSE(game->findText("Game 2")) << "the blank card";
         game->key("back");
         game->wait(300ms);
     }
-    EXPECT_THAT(publisher.requestsWith("game1-hd.png"), SizeIs(1));
+    // Rewritten in place, the icon is another version however alike it looks: it is checked again, found
+    // spoilt, and fetched again, once, as the one replaced is.
+    EXPECT_THAT(publisher.requestsWith("game1-hd.png"), SizeIs(2));
     EXPECT_THAT(publisher.requestsWith("game2-hd.png"), SizeIs(2));
+}
+
+TEST_F(CrossPromotion, HoldsNoMoreIconsThanItMayAndShowsTheOthersAsCards) {
+    // On so dense a screen an icon of 1024 pixels a side is held at some 800, and a grid may hold 128 MB.
+    constexpr int count = 60;
+    publisher.serveGames(count);
+    const Publisher::Answer large{plainPng(crosspromo::largestIcon, crosspromo::largestIcon), 200,
+                                  "image/png"};
+    for (int number = 1; number <= count; ++number)
+        publisher.serve(fmt::format("/new_icons/game{}-hd.png", number), large);
+    launch({.screen = {4096, 2160}});
+    browse();
+    game->wait(2s);
+    EXPECT_TRUE(game->findImage("game1.png"));
+    EXPECT_FALSE(game->findText("Game 1"));
+    for (int drags = 0; drags < 6; ++drags) {
+        game->drag({200, 280}, {200, 60});
+        game->wait(1s);
+    }
+    EXPECT_TRUE(game->findText(fmt::format("Game {}", count))) << "the card";
+    EXPECT_FALSE(game->findImage(fmt::format("game{}.png", count)));
 }
 
 TEST_F(CrossPromotion, TheButtonFollowsTheRemoteSwitchEvenInMidBounce) {

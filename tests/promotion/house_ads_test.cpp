@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "lib_ads/house_ads/lib_ads_tolvik.hpp"
 #include "platform/cipher.hpp"
 #include "promotion/publisher.hpp"
@@ -167,6 +169,45 @@ TEST_F(HouseAdsProvider, FetchesAPictureAgainUntilItDecodes) {
     showAndClose();
     EXPECT_EQ(load(), "loaded");
     EXPECT_THAT(publisher.requestsWith("/art/"), SizeIs(4));
+}
+
+TEST_F(HouseAdsProvider, RefusesACreativeWhosePicturesWouldHoldTooMuchAsTheyAreDrawn) {
+    // Drawn larger than the screen, each is held whole, at 36 MB, and a creative may hold 64 MB.
+    const std::string large = plainPng(3000, 3000);
+    for (const char* name : {"/art/first-hd.png", "/art/second-hd.png"})
+        publisher.serve(name, Publisher::Answer{large, 200, "image/png"});
+    int version = 3;
+    const auto loadDrawnAt = [&](double side) {
+        Json creative = Publisher::creative(), layout = Publisher::layoutTemplate();
+        creative["tpl_version"] = layout["version"] = ++version;
+        for (const char* key : {"first", "second"}) {
+            creative["assets"][key] = fmt::format("cdn.invalid/art/{}.png", key);
+            layout["layout"]["items"][key] = {{"asset", key}, {"w", side}, {"h", side}};
+        }
+        publisher.serveHouseAd(creative, layout);
+        return load();
+    };
+    start();
+    EXPECT_EQ(loadDrawnAt(2000), "asset size error: second-hd.png");
+    EXPECT_EQ(loadDrawnAt(100), "loaded") << "held at 225 pixels a side";
+    showAndClose();
+}
+
+TEST_F(HouseAdsProvider, ChecksItsPicturesWhileTheGamePlaysOnAndOnlyForAsLongAsItLasts) {
+    for (const bool outlivesTheCheck : {false, true}) {
+        start({.waitsForPictures = false});
+        BusyPictureWork busy(game->engine().pictureWork);
+        EXPECT_EQ(load(), "no single answer") << "its first picture is waiting for its check";
+        if (!outlivesTheCheck) tolvik.reset();
+        busy.release();
+        // A check at a time, and each answer on the next step.
+        for (int step = 0; step < 30 && events.empty(); ++step) {
+            finishPictureWork(game->engine().pictureWork);
+            game->wait(stepDuration);
+        }
+        EXPECT_THAT(events, SizeIs(outlivesTheCheck ? 1 : 0));
+    }
+    EXPECT_EQ(events.at(0).success, true);
 }
 
 TEST_F(HouseAdsProvider, TheBackKeyClosesACreativeOnlyAfterASecond) {

@@ -9,8 +9,11 @@
 
 namespace ashvolo {
 
-std::string plainPng(int width, int height) {
-    const Bitmap bitmap{width, height, std::vector<unsigned char>(4UL * width * height, 0x80)};
+std::string plainPng(int width, int height, std::array<unsigned char, 4> colour) {
+    Bitmap bitmap{width, height, {}};
+    bitmap.rgba.reserve(4UL * width * height);
+    for (long pixel = 0; pixel < 1L * width * height; ++pixel)
+        bitmap.rgba.insert(bitmap.rgba.end(), colour.begin(), colour.end());
     const TemporaryDirectory folder;
     EXPECT_TRUE(savePng(bitmap, folder.path() + "/picture.png"));
     return folder.read("picture.png").value_or("");
@@ -28,6 +31,26 @@ void spoilInPlace(const std::string& path) {
     ASSERT_TRUE(isWritten) << path;
     const timespec times[]{before.st_atim, before.st_mtim};
     ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+BusyPictureWork::BusyPictureWork(PictureWork& work)
+    : started_(std::make_shared<std::latch>(PictureWork::workerCount)) {
+    const std::shared_future<void> busy = released_.get_future().share();
+    for (size_t worker = 0; worker < PictureWork::workerCount; ++worker)
+        work.start(std::make_shared<PictureJob<bool>>([busy, started = started_] {
+            started->count_down();
+            busy.wait();
+            return true;
+        }));
+}
+
+void BusyPictureWork::release() {
+    if (!std::exchange(isReleased_, true)) released_.set_value();
+}
+
+void finishPictureWork(PictureWork& work) {
+    // Work begins in the order in which it is given, and each thread takes one piece at a time.
+    BusyPictureWork(work).waitUntilBusy();
 }
 
 }  // namespace ashvolo

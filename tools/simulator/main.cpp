@@ -33,6 +33,7 @@ int simulate(SimulatorOptions options) {
         window.emplace("Ashvolo simulator", options.device.screen);
         speakers.emplace();
         options.device.requestPatience = 0ms;
+        options.device.waitsForPictures = false;
     }
 
     Driver driver(options.device, options.launch);

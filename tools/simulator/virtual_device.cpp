@@ -112,6 +112,7 @@ VirtualDevice::VirtualDevice(const DeviceOptions& options)
                     .network = {.isOffline = options.server.empty(),
                                 .server = options.server,
                                 .patience = options.requestPatience.value_or(defaultPatience)},
+                    .waitsForPictures = options.waitsForPictures,
                 });
     if (options.seed) engine_->random.pinSeed(*options.seed);
 }

@@ -25,8 +25,9 @@ struct DeviceOptions {
     std::string server{};                  ///< Without one every request fails, unsent.
     /// See NetworkOptions::patience; a second when absent.
     std::optional<std::chrono::milliseconds> requestPatience{};
-    std::string resources{};     ///< Beside the program when empty.
-    bool echoesConsole = false;  ///< To standard error.
+    bool waitsForPictures = true;  ///< See EngineOptions::waitsForPictures.
+    std::string resources{};       ///< Beside the program when empty.
+    bool echoesConsole = false;    ///< To standard error.
     /// Hears each reported error; the tests fail there.
     std::function<void(const std::string&)> onError{};
 };

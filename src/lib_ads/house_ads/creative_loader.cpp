@@ -9,6 +9,11 @@ namespace {
 constexpr std::array<std::string_view, 6> statusNames{"loaded",  "noads",  "displayed",
                                                       "clicked", "closed", "display_error"};
 
+/// What the pictures of one creative may hold at once, decoded and no larger than they are drawn: about four
+/// full screens of the densest tablets. An honest creative holds a backdrop and a few pieces; more than this would
+/// only let one creative, or a few at once, fill the memory.
+constexpr double mostHeldBytes = 64 << 20;
+
 std::string withQuality(std::string address, const std::string& suffix) {
     const size_t extension = address.rfind(".png");
     if (extension != address.npos && extension > address.rfind('/')) address.insert(extension, suffix);
@@ -107,43 +112,64 @@ void CreativeLoader::queueImages() {
         const std::string url = withQuality(asset.address, app_.utils.getSuffix().suffix);
         const auto filename = fileNameIn(url);
         if (!filename) return fail("Error: bad asset data" + asset.address);
-
-        // One that does not decode is fetched again: the server may have mended it since.
-        if (!_force_reload && engine.textures.decodes(cached(*filename)))
-            print_("asset exists: {}", *filename);
-        else
-            download_queue_.push_back({*filename, url});
+        download_queue_.push_back({asset.key, *filename, url});
     }
-    downloadNext();
+    const auto document = app_.utils.persistence.loadTable(cached(*creative_data_.templateName).name);
+    const auto layout = document ? CreativeTemplate::read(*document, creativeSize(app_)) : std::nullopt;
+    drawings_ = layout ? layout->largestDrawings() : std::map<std::string, Size>{};
+    heldBytes_ = 0;
+    checkNext();
 }
 
-void CreativeLoader::downloadNext() {
+void CreativeLoader::checkNext() {
     if (download_queue_.empty()) {
         is_ready_ = true;
         return notify({.status = Status::loaded}, ids_);
     }
-    const Download next = download_queue_.front();
-    download_queue_.pop_front();
-    fetch(PublisherUrl(app_, next.url).text(), "asset",
-          [this, next](const Response& response) { on_image_request(response, next.filename); });
+    const Download& next = download_queue_.front();
+    if (_force_reload) return download(next);
+    download_request_ = engine.textures.check(*this, cached(next.filename), largestPicture,
+                                              [this, next](std::optional<Size> pixels) {
+                                                  // One that does not decode is fetched again: the server may
+                                                  // have mended it since.
+                                                  if (!pixels) return download(next);
+                                                  print_("asset exists: {}", next.filename);
+                                                  accept(next, *pixels);
+                                              });
 }
 
-void CreativeLoader::on_image_request(const Response& response, const std::string& filename) {
+void CreativeLoader::download(const Download& next) {
+    fetch(PublisherUrl(app_, next.url).text(), "asset",
+          [this, next](const Response& response) { on_image_request(response, next); });
+}
+
+void CreativeLoader::on_image_request(const Response& response, const Download& image) {
     const std::string type = response.header("content-type");
     if (type != "image/png") return fail("asset content_type error: " + type, response.url);
 
-    // Under another name until it has decoded, so that no broken picture ever stands under its own. The
-    // rename keeps what the textures learnt of the file, so the creative does not decode it again.
-    const Files& files = engine.files;
-    const std::string name = cached(filename).name, unchecked = name + ".part";
-    if (!files.write(unchecked, response.body)) return fail("cannot write " + filename, response.url);
-    const bool isPicture = engine.textures.decodes(document(unchecked));
-    if (!isPicture || !files.rename(unchecked, name)) {
-        files.remove(unchecked);
-        return fail((isPicture ? "cannot write " : "asset decode error: ") + filename, response.url);
+    // Written only once it has decoded, so that no broken picture ever stands under its name, and the version
+    // written is known as checked: the creative does not decode it again.
+    download_request_ =
+        engine.textures.keep(*this, cached(image.filename).name, response.body, largestPicture,
+                             [this, image, url = response.url](const KeptPicture& kept) {
+                                 using Outcome = KeptPicture::Outcome;
+                                 if (kept.outcome == Outcome::notAPicture)
+                                     return fail("asset decode error: " + image.filename, url);
+                                 if (kept.outcome == Outcome::notWritten)
+                                     return fail("cannot write " + image.filename, url);
+                                 print_("downloaded: {}", url);
+                                 accept(image, kept.pixels, url);
+                             });
+}
+
+void CreativeLoader::accept(const Download& image, Size pixels, std::optional<std::string> url) {
+    download_queue_.pop_front();
+    if (const auto drawn = drawings_.find(image.key); drawn != drawings_.end()) {
+        const Size held = engine.textures.heldSize(pixels, drawn->second);
+        heldBytes_ += 4 * held.width * held.height;
     }
-    print_("downloaded: {}", response.url);
-    downloadNext();
+    if (heldBytes_ > mostHeldBytes) return fail("asset size error: " + image.filename, std::move(url));
+    checkNext();
 }
 
 void CreativeLoader::show_creative() {

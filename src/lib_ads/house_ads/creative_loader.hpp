@@ -39,7 +39,7 @@ private:
     using Status = TolvikAdsEvent::Status;
 
     struct Download {
-        std::string filename, url;
+        std::string key, filename, url;
     };
 
     /// Hands an accepted answer to `step`. `what` names the request in the report of any other status.
@@ -48,8 +48,12 @@ private:
     bool needsTemplate() const;
     void on_template_request(const Response& response);
     void queueImages();
-    void downloadNext();
-    void on_image_request(const Response& response, const std::string& filename);
+    /// Checks the next picture in the cache, and downloads it unless it is one that decodes.
+    void checkNext();
+    void download(const Download& next);
+    void on_image_request(const Response& response, const Download& image);
+    /// Goes on to the next picture, unless this one takes the creative past what it may hold.
+    void accept(const Download& image, Size pixels, std::optional<std::string> url = {});
 
     void on_close(bool clicked, const CreativeIds& shown);
     void fail(std::string info, std::optional<std::string> url = {}, std::optional<std::string> details = {});
@@ -65,7 +69,9 @@ private:
 
     bool is_ready_ = false;
     Request download_request_;
-    std::deque<Download> download_queue_;
+    std::deque<Download> download_queue_;   ///< Those still to be checked or downloaded.
+    std::map<std::string, Size> drawings_;  ///< See CreativeTemplate::largestDrawings().
+    double heldBytes_ = 0;                  ///< By the pictures accepted so far.
     Creative creative_data_;
     CreativeIds ids_;
 

@@ -199,4 +199,17 @@ std::optional<CreativeTemplate> CreativeTemplate::read(const Json& document, Siz
     return layout;
 }
 
+std::map<std::string, Size> CreativeTemplate::largestDrawings() const {
+    std::map<std::string, Size> largest;
+    for (const TemplateItem& item : items) {
+        if (item.type != TemplateItem::Type::image || !item.asset) continue;
+        const CustomParams& custom = item.custom_params;
+        const Size drawn{custom.width.value_or(item.size.width) * std::abs(custom.xScale.value_or(1)),
+                         custom.height.value_or(item.size.height) * std::abs(custom.yScale.value_or(1))};
+        Size& size = largest[*item.asset];
+        size = {std::max(size.width, drawn.width), std::max(size.height, drawn.height)};
+    }
+    return largest;
+}
+
 }  // namespace ashvolo::house_ads

@@ -67,6 +67,10 @@ struct CreativeTemplate {
     /// Nothing for a document without a layout.
     static std::optional<CreativeTemplate> read(const Json& document, Size screenSize);
 
+    /// The largest size at which the items draw each asset, by its key, as they are made and styled: no more
+    /// of its picture need be held.
+    std::map<std::string, Size> largestDrawings() const;
+
     Rect screen{};
     std::vector<Rect> blocks{};
     std::vector<TemplateItem> items{};  ///< In drawing order.

@@ -15,7 +15,11 @@ constexpr double closeButtonSide = 38, closeButtonInset = 26;
 }  // namespace
 
 CreativeView::CreativeView(App& app, const Creative& creative, const CreativeTemplate& layout)
-    : Group(app.engine), app_(app), print_(debugLog(app)), action_url_(creative.url) {
+    : Group(app.engine),
+      app_(app),
+      print_(debugLog(app)),
+      action_url_(creative.url),
+      drawings_(layout.largestDrawings()) {
     clip = Size{layout.screen.width() + 2, layout.screen.height() + 2};
     moveTo(Screen::center);
     for (const char* name : {"back", "main", "front"}) groupNamed(layers_, name, *this);
@@ -52,7 +56,8 @@ Handle<Node> CreativeView::draw(const TemplateItem& item, const Creative& creati
         case TemplateItem::Type::image: {
             const auto picture = item.asset ? creative.picture(*item.asset) : std::nullopt;
             if (!picture || !engine.textures.canLoad(*picture)) return {};
-            return parent.addImage(*picture, item.size);
+            const PictureLimits limits{.drawnAt = drawings_.at(*item.asset)};
+            return parent.add<Image>(engine.textures.load(*picture, limits), item.size);
         }
         case TemplateItem::Type::rect: return parent.addRect(item.size, {}, item.color);
         case TemplateItem::Type::rating: return parent.add<RatingWidget>(creative.rating, item.measures);

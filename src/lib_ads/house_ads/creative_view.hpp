@@ -37,6 +37,8 @@ private:
     std::optional<std::string> action_url_;
     Collection layers_, groups_;
     Collection items_;  ///< By position in the drawing order, from "1".
+    /// Each asset's picture is held no larger than this, as the loader counted it.
+    std::map<std::string, Size> drawings_;
     std::map<const Node*, TouchId> touchIds_;
     bool back_button_enabled_ = false;
 };

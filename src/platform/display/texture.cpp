@@ -1,7 +1,6 @@
 #include "platform/display/texture.hpp"
 
-#include <sys/stat.h>
-
+#include <cmath>
 #include <utility>
 
 #include "platform/display/outline.hpp"
@@ -15,74 +14,222 @@ File hdVariant(File file) {
     return file;
 }
 
+/// A check holds no more than this of the picture: only whether it decodes is wanted.
+constexpr Size checkedFit{1, 1};
+
+bool isPicture(std::string_view bytes, const std::optional<PictureHeader>& header, int largestSide) {
+    return header && isAffordable(header->pixels, largestSide) &&
+           decodeBitmapBytes(bytes, largestSide, checkedFit).has_value();
+}
+
 }  // namespace
 
-std::optional<Texture> Textures::inspect(const File& file, int largestSide) {
+std::optional<Bitmap> decodeTexture(const Files& files, const Texture& texture) {
+    if (texture.path.empty()) return {};
+    if (!texture.document) return decodeBitmap(texture.path);
+    // Through the documents folder, never waiting, and only the version that was checked.
+    const FileContents contents = files.readWhole(texture.document->file, largestPictureBytes);
+    if (!contents.bytes || contents.identity != texture.document->version) return {};
+    return decodeBitmapBytes(*contents.bytes, texture.document->largestSide, texture.held);
+}
+
+/// A check under way, or one whose answer was known and waits for the next step.
+struct Textures::Check : TaskState {
+    Check(Engine& engine, std::shared_ptr<PictureWork::Job> job, std::function<void()> finish)
+        : TaskState(listenerCount(engine)),
+          job(std::move(job)),
+          finish(std::move(finish)),
+          startedAt(engine.now()) {}
+
+    std::shared_ptr<PictureWork::Job> job;  ///< None for an answer that was known.
+    std::function<void()> finish;
+    Duration startedAt;
+};
+
+std::optional<bool> Textures::Findings::verdict(int largestSide) const {
+    // One too large is refused unseen: decoding it would cost what the limit is there to spare.
+    if (!header || !isAffordable(header->pixels, largestSide)) return false;
+    return decodes;
+}
+
+File Textures::chosen(const File& file) const {
     const Files& files = engine_.files;
     const File hd = hdVariant(file);
     const bool isHd = (engine_.screen.isHd() || !files.exists(file)) && files.exists(hd);
-    const auto path = files.pathOf(isHd ? hd : file);
+    return isHd ? hd : file;
+}
+
+const Textures::Findings* Textures::findingsOn(const File& file) const {
+    // Where there is no file, it is known that there is no picture.
+    static const Findings nothing{};
+    const auto identity = engine_.files.identify(file);
+    if (!identity) return &nothing;
+    const auto found = checked_.find(*identity);
+    return found == checked_.end() ? nullptr : &found->second;
+}
+
+std::optional<Texture> Textures::inspect(const File& file, const PictureLimits& limits) const {
+    const File variant = chosen(file);
+    const auto path = engine_.files.pathOf(variant);
     if (!path) return {};
+    const double unitsPerPixel = variant.name == file.name ? 1 : 0.5;
+    if (file.directory == Directory::resources) {
+        const auto header = readPictureHeader(*path);
+        if (!header || !isAffordable(header->pixels, largestPicture)) return {};
+        return Texture{file.name, *path, header->pixels * unitsPerPixel, header->pixels, header->pixels};
+    }
+
     // A document came from outside: a good header says nothing about the rest of it.
-    const auto header =
-        file.directory == Directory::documents ? check(*path, largestSide) : readPictureHeader(*path);
-    if (!header || !isAffordable(header->pixels, largestPicture)) return {};
-    return Texture{file.name, *path, header->pixels * (isHd ? 0.5 : 1), header->pixels};
+    const auto identity = engine_.files.identify(variant);
+    const auto found = identity ? checked_.find(*identity) : checked_.end();
+    if (found == checked_.end() || found->second.verdict(limits.largestSide) != true) return {};
+    const Size pixels = found->second.header->pixels;
+    return Texture{.name = file.name,
+                   .path = *path,
+                   .size = pixels * unitsPerPixel,
+                   .pixels = pixels,
+                   .held = heldSize(pixels, limits.drawnAt),
+                   .document = CheckedVersion{variant, *identity, limits.largestSide}};
 }
 
-std::optional<PictureHeader> Textures::check(const std::string& path, int largestSide) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
-    const FileIdentity identity{status.st_dev, status.st_ino, static_cast<std::uint64_t>(status.st_size),
-                                status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
-    const auto [place, isNew] = checked_.try_emplace(identity);
-    Findings& findings = place->second;
-    if (isNew) findings.header = readPictureHeader(path);
-    // One too large is refused unseen: decoding it would cost what the cap is there to spare.
-    if (!findings.header || !isAffordable(findings.header->pixels, largestSide)) return {};
-    if (!findings.decodes) findings.decodes = decodeBitmap(path, largestSide).has_value();
-    return *findings.decodes ? findings.header : std::nullopt;
-}
-
-bool Textures::decodes(const File& file, int largestSide) {
-    const auto path = engine_.files.pathOf(file);
-    return path && check(*path, largestSide);
-}
-
-Textures::Entry& Textures::lookUp(const File& file, int largestSide) {
+std::shared_ptr<const Texture> Textures::load(const File& file, const PictureLimits& limits) {
     const bool isResource = file.directory == Directory::resources;
     const auto [place, isNew] = (isResource ? resources_ : documents_).try_emplace(file.name);
     Entry& entry = place->second;
-    // Resources never change; a document may have, unless it is on the stage now.
-    if (isNew || (!isResource && (entry.shared.expired() || !entry.facts))) {
-        entry.facts = inspect(file, largestSide);
-        entry.shared.reset();
-    }
-    return entry;
-}
-
-std::shared_ptr<const Texture> Textures::load(const File& file) {
-    Entry& entry = lookUp(file, largestPicture);
-    if (auto shared = entry.shared.lock()) return shared;
+    auto shared = entry.shared.lock();
+    // Resources never change. A document may have, and is drawn only as it was checked; a user that draws it
+    // otherwise than those before gets a texture of its own.
+    if (isNew || !isResource) entry.facts = inspect(file, limits);
+    const auto isSame = [](const Texture& a, const Texture& b) {
+        return a.path == b.path && a.held == b.held && a.document->version == b.document->version &&
+               a.document->largestSide == b.document->largestSide;
+    };
+    if (shared && (isResource || (entry.facts && isSame(*shared, *entry.facts)))) return shared;
 
     if (!entry.facts && !std::exchange(entry.wasReported, true))
         engine_.reportError((engine_.files.exists(file) ? "Broken image: " : "Missing image: ") + file.name);
-    const auto texture =
-        std::make_shared<const Texture>(entry.facts.value_or(Texture{file.name, {}, {}, {}}));
-    entry.shared = texture;
-    return texture;
+    shared = std::make_shared<const Texture>(entry.facts.value_or(Texture{.name = file.name}));
+    entry.shared = shared;
+    return shared;
 }
 
 bool Textures::canLoad(const File& file, int largestSide) {
-    const auto& facts = lookUp(file, largestSide).facts;
-    return facts && isAffordable(facts->pixels, largestSide);
+    if (file.directory == Directory::documents)
+        return inspect(file, {.largestSide = largestSide}).has_value();
+    const auto [place, isNew] = resources_.try_emplace(file.name);
+    if (isNew) place->second.facts = inspect(file, {});
+    return place->second.facts && isAffordable(place->second.facts->pixels, largestSide);
+}
+
+std::optional<bool> Textures::verdictOn(const File& file, int largestSide) const {
+    const Findings* findings = findingsOn(file);
+    if (!findings) return {};
+    return findings->verdict(largestSide);
+}
+
+Request Textures::check(Owner& owner, const File& file, int largestSide,
+                        std::function<void(std::optional<Size>)> answer) {
+    const auto sizeIfPicture = [largestSide](const Findings& findings) -> std::optional<Size> {
+        if (findings.verdict(largestSide) != true) return {};
+        return findings.header->pixels;
+    };
+    if (const Findings* known = findingsOn(file); known && known->verdict(largestSide).has_value())
+        return answerLater(owner, {},
+                           [answer = std::move(answer), size = sizeIfPicture(*known)] { answer(size); });
+
+    const Files& files = engine_.files;
+    auto job = std::make_shared<PictureJob<Finding>>([&files, file, largestSide] {
+        FileContents contents = files.readWhole(file, largestPictureBytes);
+        // A read that fails says nothing of the file, which is tried again by the next check.
+        if (!contents.bytes) return Finding{};
+        Finding finding{.identity = contents.identity, .findings = {pictureHeaderOf(*contents.bytes), {}}};
+        const auto& header = finding.findings.header;
+        if (header && isAffordable(header->pixels, largestSide))
+            finding.findings.decodes = isPicture(*contents.bytes, header, largestSide);
+        return finding;
+    });
+    return answerLater(owner, job, [this, job, answer = std::move(answer), sizeIfPicture] {
+        const std::optional<Finding>& finding = job->result();
+        if (!finding || !finding->identity) return answer({});
+        learn(*finding);
+        answer(sizeIfPicture(finding->findings));
+    });
+}
+
+Request Textures::keep(Owner& owner, const std::string& name, std::string bytes, int largestSide,
+                       std::function<void(KeptPicture)> answer) {
+    auto job = std::make_shared<PictureJob<Finding>>([bytes = std::move(bytes), largestSide]() mutable {
+        Finding finding{.identity = {}, .findings = {pictureHeaderOf(bytes), {}}};
+        finding.findings.decodes = isPicture(bytes, finding.findings.header, largestSide);
+        if (*finding.findings.decodes) finding.bytes = std::move(bytes);
+        return finding;
+    });
+    return answerLater(owner, job, [this, job, name, answer = std::move(answer)] {
+        using Outcome = KeptPicture::Outcome;
+        std::optional<Finding>& finding = job->result();
+        if (!finding || finding->findings.decodes != true) return answer({});
+        const Files& files = engine_.files;
+        // Written only now, so that no file that is no picture ever stands under the name, even for a while.
+        if (!files.write(name, finding->bytes)) return answer({Outcome::notWritten});
+        finding->identity = files.identify(document(name));
+        if (finding->identity) learn(*finding);
+        answer({Outcome::kept, finding->findings.header->pixels});
+    });
+}
+
+Request Textures::answerLater(Owner& owner, std::shared_ptr<PictureWork::Job> job, Callback finish) {
+    auto check = std::make_shared<Check>(engine_, job, std::move(finish));
+    owner.adopt(check);
+    if (check->hasEnded()) return {};
+    if (job) work_.start(std::move(job));
+    checks_.push_back(check);
+    return Request(check);
+}
+
+void Textures::learn(const Finding& finding) {
+    Findings& known = checked_[*finding.identity];
+    if (!known.header) known.header = finding.findings.header;
+    if (finding.findings.decodes) known.decodes = finding.findings.decodes;
+}
+
+void Textures::poll() {
+    const auto hasEnded = [](const std::shared_ptr<Check>& check) {
+        if (!check->hasEnded()) return false;
+        if (check->job) check->job->drop();
+        return true;
+    };
+    std::erase_if(checks_, hasEnded);
+    // Those that began in this step, in the answer to a request say, are answered on the next.
+    const auto isDue = [now = engine_.now()](const Check& check) { return check.startedAt < now; };
+    if (work_.waitsForWork())
+        for (const auto& check : checks_)
+            if (check->job && isDue(*check)) work_.waitFor(*check->job);
+
+    // By index, because answers start checks.
+    for (size_t i = 0, count = checks_.size(); i < count; ++i) {
+        Check& check = *checks_[i];
+        if (check.hasEnded() || !isDue(check) || (check.job && !check.job->isDone())) continue;
+        check.end();
+        engine_.guard([&check] { check.finish(); });
+    }
+    std::erase_if(checks_, hasEnded);
+}
+
+Size Textures::heldSize(Size pixels, std::optional<Size> drawnAt) const {
+    if (!drawnAt) return pixels;
+    const double pixelsPerUnit = engine_.screen.pixelsPerUnit;
+    const auto onScreen = [pixelsPerUnit](double units) { return std::ceil(units * pixelsPerUnit - 1e-6); };
+    // Reduced evenly, and no further than either axis is shown.
+    const double scale =
+        std::max(onScreen(drawnAt->width) / pixels.width, onScreen(drawnAt->height) / pixels.height);
+    return fittedSize(pixels, pixels * std::min(scale, 1.0));
 }
 
 std::vector<Point> Textures::traceOutline(const File& file, double coarseness) {
     const auto texture = load(file);
-    const auto bitmap = decodeBitmap(texture->path);
+    const auto bitmap = decodeTexture(engine_.files, *texture);
     if (!bitmap) return {};
-    const double unitsPerPixel = texture->size.width / texture->pixels.width;
+    const double unitsPerPixel = texture->size.width / bitmap->width;
     auto outline = simplifyOutline(outlineOf(*bitmap), coarseness / unitsPerPixel);
     for (Point& point : outline) point = point * unitsPerPixel;
     return outline;
@@ -98,7 +245,7 @@ size_t Textures::liveBytes() const {
     for (const auto* entries : {&resources_, &documents_})
         for (const auto& [name, entry] : *entries)
             if (const auto texture = entry.shared.lock())
-                bytes += 4 * texture->pixels.width * texture->pixels.height;
+                bytes += 4 * texture->held.width * texture->held.height;
     return static_cast<size_t>(bytes);
 }
 

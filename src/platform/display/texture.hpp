@@ -1,6 +1,6 @@
-// Picture files as the game sees them. Only their headers are read here, and a document from outside is
-// decoded once to be checked; the renderer decodes a picture when it first draws it, so a run without
-// drawing plays the same game.
+// Picture files as the game sees them. Only the headers of its own are read here. A document came from
+// outside: it is checked by a decode away from the step, and only the version of it that was checked is
+// drawn. The renderer decodes a picture when it first draws it, so a run without drawing plays the same game.
 #pragma once
 
 #include <cstdint>
@@ -10,33 +10,81 @@
 #include <vector>
 
 #include "platform/display/picture_file.hpp"
+#include "platform/display/picture_work.hpp"
 #include "platform/files.hpp"
+#include "platform/task.hpp"
 
 namespace ashvolo {
 
 class Engine;
+class Owner;
+
+/// What a document's picture was checked as.
+struct CheckedVersion {
+    File file;             ///< The variant that is drawn.
+    FileIdentity version;  ///< No other is drawn.
+    int largestSide = largestPicture;
+};
 
 /// Shared by its users and released with the last of them.
 struct Texture {
-    std::string name;  ///< As the game asked for it, without "-hd".
-    std::string path;  ///< Of the variant that is drawn; empty when there is no such picture.
-    Size size;         ///< In stage units.
-    Size pixels;
+    std::string name{};  ///< As the game asked for it, without "-hd".
+    std::string path{};  ///< Of the variant that is drawn; empty when there is no such picture.
+    Size size{};         ///< In stage units.
+    Size pixels{};       ///< Of the file.
+    Size held{};         ///< Decoded to: for a document, no more than it is drawn at.
+    std::optional<CheckedVersion> document{};
+};
+
+/// The texture's picture as it is drawn, on any thread: a document only in the version that was checked, and
+/// reduced to the pixels that it is held at.
+std::optional<Bitmap> decodeTexture(const Files& files, const Texture& texture);
+
+/// What a document is taken for.
+struct PictureLimits {
+    int largestSide = largestPicture;
+    /// The largest size, in stage units, at which it is drawn, so that no more is held: its whole size when
+    /// absent.
+    std::optional<Size> drawnAt{};
+};
+
+/// The answer of Textures::keep().
+struct KeptPicture {
+    enum class Outcome { kept, notAPicture, notWritten };
+    Outcome outcome = Outcome::notAPicture;
+    Size pixels{};  ///< Of one that was kept.
 };
 
 class Textures {
 public:
-    explicit Textures(Engine& engine) : engine_(engine) {}
+    Textures(Engine& engine, PictureWork& work) : engine_(engine), work_(work) {}
 
-    /// Takes the "-hd" variant on a dense screen when there is one. A picture that is missing or broken
-    /// is reported, once, and gives a texture that draws nothing.
-    std::shared_ptr<const Texture> load(const File& file);
-    /// Whether load() would succeed, with no side of the picture longer than `largestSide`. Ask first for
-    /// a picture that came from outside.
+    /// Takes the "-hd" variant on a dense screen when there is one. A picture that is missing or broken, or a
+    /// document that was not checked as it is now, is reported, once, and gives a texture that draws nothing.
+    std::shared_ptr<const Texture> load(const File& file, const PictureLimits& limits = {});
+    /// Whether load() would succeed, with no side of the picture longer than `largestSide`. Nothing is
+    /// decoded here: a document must have been checked, in the version that it is now.
     bool canLoad(const File& file, int largestSide = largestPicture);
-    /// Whether the file is a picture that decodes, with no side longer than `largestSide`. A document is
-    /// decoded for that once, and again only when it is replaced: a rename keeps what was learnt of it.
-    bool decodes(const File& file, int largestSide = largestPicture);
+    /// Whether the document as it is now was checked and found a picture that decodes with no side longer
+    /// than `largestSide`: false where there is no such file, and nothing while it is not known.
+    std::optional<bool> verdictOn(const File& file, int largestSide = largestPicture) const;
+
+    /// Checks the document as it is now, away from the step: the answer, on a later step, is the picture's
+    /// size, or nothing for anything but a picture that decodes with no side longer than `largestSide`. A
+    /// version checked before is not decoded again, and one too large is refused unseen.
+    Request check(Owner& owner, const File& file, int largestSide,
+                  std::function<void(std::optional<Size>)> answer);
+    /// Checks the bytes as check() does a file, and writes them to the document `name` only when they are
+    /// such a picture. The version written is then known as checked.
+    Request keep(Owner& owner, const std::string& name, std::string bytes, int largestSide,
+                 std::function<void(KeptPicture)> answer);
+    /// Hands the answers that are ready to their owners, each on a step after the one in which its check
+    /// began. A scripted run waits for them all first.
+    void poll();
+
+    /// The pixels that a picture of `pixels` is held at when drawn at most `drawnAt` on the stage: as many as
+    /// the screen shows of it, on either axis.
+    Size heldSize(Size pixels, std::optional<Size> drawnAt) const;
     /// The outline of the picture's opaque area, in stage units from its top-left corner, with
     /// details smaller than `coarseness` left out.
     std::vector<Point> traceOutline(const File& file, double coarseness);
@@ -52,28 +100,38 @@ private:
         bool wasReported = false;
     };
 
-    /// Tells one version of a file from any other: a new download is a new file, or at least a new size
-    /// or time of change.
-    struct FileIdentity {
-        std::uint64_t device, inode, bytes;
-        std::int64_t modified;  ///< In nanoseconds.
-        auto operator<=>(const FileIdentity&) const = default;
-    };
-
     /// What was learnt of one version of a file.
     struct Findings {
         std::optional<PictureHeader> header;
         std::optional<bool> decodes;  ///< Unknown until it is asked for with a side that it fits in.
+
+        std::optional<bool> verdict(int largestSide) const;
     };
 
-    Entry& lookUp(const File& file, int largestSide);
-    std::optional<Texture> inspect(const File& file, int largestSide);
-    /// The header of a picture that decodes.
-    std::optional<PictureHeader> check(const std::string& path, int largestSide);
+    /// What a check found, away from the step.
+    struct Finding {
+        std::optional<FileIdentity> identity;  ///< Of what was read, when it could be.
+        Findings findings;
+        std::string bytes{};  ///< Those to keep.
+    };
+
+    struct Check;
+
+    /// The variant of a file that is drawn on this screen.
+    File chosen(const File& file) const;
+    std::optional<Texture> inspect(const File& file, const PictureLimits& limits) const;
+    /// Of the file as it is now; null when it has not been checked.
+    const Findings* findingsOn(const File& file) const;
+    /// On a later step: `finish` runs once the job is done, if there is one.
+    Request answerLater(Owner& owner, std::shared_ptr<PictureWork::Job> job, Callback finish);
+    /// Keeps what was found of a version that was read.
+    void learn(const Finding& finding);
 
     Engine& engine_;
+    PictureWork& work_;
     std::unordered_map<std::string, Entry> resources_, documents_;
     std::map<FileIdentity, Findings> checked_;
+    std::vector<std::shared_ptr<Check>> checks_;  ///< In the order in which they began.
 };
 
 }  // namespace ashvolo

@@ -19,7 +19,13 @@ constexpr Duration fadeTime = 200ms;
 constexpr Duration checkPeriod = 500ms;
 constexpr int checkRetries = 20;
 
-/// Stands in for an icon that arrived but is no picture.
+/// A tapped icon swells to this much of its size.
+constexpr double tapSwell = 1.05;
+/// What the icons of one grid may hold at once, each decoded no larger than it is drawn: over 200 icons on
+/// the densest screens, and several times as many on most. An icon beyond it shows as its card.
+constexpr double mostHeldBytes = 128 << 20;
+
+/// Stands in for an icon that arrived but is no picture, or that the grid cannot hold as well.
 void addBlankCard(Group& cell, const std::string& name) {
     constexpr Size card = GridGeometry::iconArt;
     constexpr double padding = 8;
@@ -142,9 +148,9 @@ void CrosspromoSlider::create_cross_slider(GamesList list, Directory base) {
 void CrosspromoSlider::addCell(const Game& game, const File& icon, Point position) {
     const auto cell = crosspromo_group_->content->addGroup(position);
     cell->setScale(geometry_.iconScale);
-    if (icon.directory == Directory::resources || engine.textures.canLoad(icon, largestIcon))
+    if (icon.directory == Directory::resources)
         cell->addImage(icon, GridGeometry::iconArt);
-    else
+    else if (!addIcon(*cell, icon))
         addBlankCard(*cell, game.app_name);
 
     if (game.isNew)
@@ -156,6 +162,19 @@ void CrosspromoSlider::addCell(const Game& game, const File& icon, Point positio
         if (enabled_) touch(*cell, game, event);
         return true;
     });
+}
+
+bool CrosspromoSlider::addIcon(Group& cell, const File& icon) {
+    Textures& textures = engine.textures;
+    if (!textures.canLoad(icon, largestIcon)) return false;
+    const PictureLimits limits{.largestSide = largestIcon,
+                               .drawnAt = GridGeometry::iconArt * (geometry_.iconScale * tapSwell)};
+    const auto texture = textures.load(icon, limits);
+    const double bytes = 4 * texture->held.width * texture->held.height;
+    if (heldBytes_ + bytes > mostHeldBytes) return false;
+    heldBytes_ += bytes;
+    cell.add<Image>(texture, GridGeometry::iconArt);
+    return true;
 }
 
 void CrosspromoSlider::touch(Node& cell, const Game& game, const Touch& touch) {
@@ -173,7 +192,7 @@ void CrosspromoSlider::touch(Node& cell, const Game& game, const Touch& touch) {
     const double rest = geometry_.iconScale;
     ui_effects::bounce(app_, cell,
                        {.steps = {.times = {80ms, 100ms, 80ms}, .callback = onBounced},
-                        .scales = {0.9 * rest, 1.05 * rest, rest}});
+                        .scales = {0.9 * rest, tapSwell * rest, rest}});
 }
 
 void CrosspromoSlider::open_store_page(const Game& game) {

@@ -22,6 +22,8 @@ private:
     void checkIcons();
     void create_cross_slider(GamesList list, Directory base);
     void addCell(const Game& game, const File& icon, Point position);
+    /// Answers whether it could: an icon from outside must have been checked, and fit in what the grid holds.
+    bool addIcon(Group& cell, const File& icon);
 
     void touch(Node& cell, const Game& game, const Touch& touch);
     void open_store_page(const Game& game);
@@ -39,6 +41,7 @@ private:
     Handle<Group> loading_image_;
     Timer downloadCheckTimer_;
     int currentCheck_ = 0;
+    double heldBytes_ = 0;  ///< By the icons from outside.
     Tween fadeIn_;
     bool enabled_ = false;
     bool game_selected_ = false;  ///< A tap on an icon is being handled.

@@ -55,9 +55,12 @@ std::optional<GamesList> GamesCache::loadOrAsk() {
         print_("Refresh datafile after 1 day: {}", refreshCount_);
         ++refreshCount_;
         askForDownload(Download::newList);
+        // So that the list can be shown when the refreshes are over.
+        checkKeptIcons(false);
         return {};
     }
     if (!all_icons_present()) {
+        if (checkKeptIcons(true)) return {};
         print_("Download from web because we are missing some images");
         askForDownload(Download::whatIsMissing);
         return {};
@@ -66,6 +69,27 @@ std::optional<GamesList> GamesCache::loadOrAsk() {
     GamesList list = load_games_list();
     if (list.hasNewGames()) new_crosspromo_apps.emit(true);
     return list;
+}
+
+bool GamesCache::checkKeptIcons(bool thenFetches) {
+    fetchesWhenChecked_ = fetchesWhenChecked_ || thenFetches;
+    if (!keptIconChecks_.empty()) return true;
+    for (const Game& game : load_games_list().games) {
+        if (isSettled(game) || hasIcon(game).has_value()) continue;
+        keptIconChecks_.push_back(
+            engine.textures.check(*this, document(game.iconFile(suffix_)), largestIcon,
+                                  [this](std::optional<Size>) { onKeptIconChecked(); }));
+    }
+    if (keptIconChecks_.empty()) fetchesWhenChecked_ = false;
+    return !keptIconChecks_.empty();
+}
+
+void GamesCache::onKeptIconChecked() {
+    // The one that answers has ended already.
+    std::erase_if(keptIconChecks_, [](const Request& check) { return !check; });
+    if (!keptIconChecks_.empty() || !std::exchange(fetchesWhenChecked_, false) || all_icons_present()) return;
+    print_("Download from web because we are missing some images");
+    askForDownload(Download::whatIsMissing);
 }
 
 bool GamesCache::isDayOld() const {
@@ -149,14 +173,14 @@ void GamesCache::save_games_list(GamesList list) {
     if (!std::exchange(isPrefetching_, false)) download_next_icon();
 }
 
-bool GamesCache::hasIcon(const Game& game) const {
+std::optional<bool> GamesCache::hasIcon(const Game& game) const {
     // An older build kept whatever came, sign-in pages and pictures of any size too: those are fetched again.
-    // The textures decode each file only once, so the icon check can ask at every tick.
-    return engine.textures.decodes(document(game.iconFile(suffix_)), largestIcon);
+    // What the textures know of a file costs nothing to ask, so the icon check can ask at every tick.
+    return engine.textures.verdictOn(document(game.iconFile(suffix_)), largestIcon);
 }
 
 bool GamesCache::isSettled(const Game& game) const {
-    return failedIcons_.contains(game.iconFile(suffix_)) || hasIcon(game);
+    return failedIcons_.contains(game.iconFile(suffix_)) || hasIcon(game) == true;
 }
 
 bool GamesCache::all_icons_present() const {
@@ -170,38 +194,47 @@ void GamesCache::download_next_icon() {
     const auto game =
         std::ranges::find_if(data_->games, [this](const Game& each) { return !isSettled(each); });
     if (game == data_->games.end()) return;
+    if (hasIcon(*game).has_value()) return downloadIcon(*game);  // It is known to be missing.
 
-    const std::string file = game->iconFile(suffix_);
-    print_("download image ({}): {}", game->app_id, file);
-    const PublisherUrl url(app_, inNewIconsFolder(game->iconAddress(suffix_)));
+    iconDownload_ = engine.textures.check(*this, document(game->iconFile(suffix_)), largestIcon,
+                                          [this, game = *game](std::optional<Size> size) {
+                                              if (size) return download_next_icon();
+                                              downloadIcon(game);
+                                          });
+}
+
+void GamesCache::downloadIcon(const Game& game) {
+    const std::string file = game.iconFile(suffix_);
+    print_("download image ({}): {}", game.app_id, file);
+    const PublisherUrl url(app_, inNewIconsFolder(game.iconAddress(suffix_)));
     iconDownload_ = httpGet(url.text(), [this, file](const Response& response) { on_icon(response, file); });
 }
 
 void GamesCache::on_icon(const Response& response, const std::string& file) {
     // Without a network the others would fail alike; the next grid or list starts again.
     if (response.error) return print_("Download error: {}: {}", response.url, *response.error);
-    if (storeIcon(response, file)) {
-        print_("Download success: {}", response.url);
-    } else {
-        print_("Download failed ({}): {}", response.status, response.url);
-        failedIcons_.insert(file);
-    }
-    download_next_icon();
-}
-
-bool GamesCache::storeIcon(const Response& response, const std::string& file) const {
     // Error pages and portals' sign-in pages come as 200 too, and a server may give a picture any type:
     // what decodes is kept, whatever its type says.
-    if (!response.isOk()) return false;
-    // Under another name until it has decoded, so that no broken icon ever stands under its own.
-    const Files& files = engine.files;
-    const std::string unchecked = file + ".part";
-    if (!files.write(unchecked, response.body)) return false;
-    // The rename keeps the file, and with it what the textures learnt of it: the grid decodes it no more.
-    if (engine.textures.decodes(document(unchecked), largestIcon) && files.rename(unchecked, file))
-        return true;
-    files.remove(unchecked);
-    return false;
+    if (!response.isOk()) {
+        onFailedIcon(response.status, response.url, file);
+        return download_next_icon();
+    }
+    // Written only once it has decoded, so that no broken icon ever stands under its name, and the version
+    // written is known as checked: the grid decodes it no more.
+    iconDownload_ = engine.textures.keep(
+        *this, file, response.body, largestIcon,
+        [this, status = response.status, url = response.url, file](const KeptPicture& kept) {
+            if (kept.outcome == KeptPicture::Outcome::kept)
+                print_("Download success: {}", url);
+            else
+                onFailedIcon(status, url, file);
+            download_next_icon();
+        });
+}
+
+void GamesCache::onFailedIcon(int status, const std::string& url, const std::string& file) {
+    print_("Download failed ({}): {}", status, url);
+    failedIcons_.insert(file);
 }
 
 }  // namespace ashvolo::crosspromo

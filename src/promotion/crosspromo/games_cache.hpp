@@ -31,8 +31,9 @@ public:
     /// Brings the list up to date to learn of new games, and leaves their icons until someone looks.
     void prefetch();
     /// False without a saved list. An icon file that does not decode, or is larger than `largestIcon`, counts
-    /// as missing. An icon whose answer in this run was no such picture counts as there, so that the grid
-    /// shows the others; it is asked for again with the next list.
+    /// as missing, and so does one that has not been checked as it is now. An icon whose answer in this run
+    /// was no such picture counts as there, so that the grid shows the others; it is asked for again with the
+    /// next list.
     bool all_icons_present() const;
     /// The list that came with the game, where this store has one. Its icons lie in `artFolder`.
     std::optional<GamesList> load_fallback_list() const;
@@ -47,6 +48,10 @@ private:
     enum class Download { whatIsMissing = 0, newList = 1 };
 
     std::optional<GamesList> loadOrAsk();
+    /// Checks the icons of the saved list that have not been checked as they are now, and then fetches what
+    /// is missing if `thenFetches`. Answers whether there were any.
+    bool checkKeptIcons(bool thenFetches);
+    void onKeptIconChecked();
     bool isDayOld() const;
     void askForDownload(Download mode);
 
@@ -56,12 +61,14 @@ private:
     void request_games_list();
     void on_games_list(const Response& response);
     void markNewGames(GamesList& list);
-    bool hasIcon(const Game& game) const;
+    std::optional<bool> hasIcon(const Game& game) const;
     bool isSettled(const Game& game) const;
+    /// Checks an icon that has not been checked as it is now before it is downloaded.
     void download_next_icon();
+    void downloadIcon(const Game& game);
     void on_icon(const Response& response, const std::string& file);
-    /// Keeps the answer under that name only when it is a picture that decodes, within `largestIcon`.
-    bool storeIcon(const Response& response, const std::string& file) const;
+    /// Of an icon that is not kept: it counts as there until the next list.
+    void onFailedIcon(int status, const std::string& url, const std::string& file);
 
     App& app_;
     Logger print_;
@@ -69,7 +76,9 @@ private:
     std::optional<GamesList> data_;  ///< As last saved in this run.
     int refreshCount_ = 0;
     bool isPrefetching_ = false;
-    Request iconDownload_;
+    Request iconDownload_;  ///< Or the check of an icon, before or after its download.
+    std::vector<Request> keptIconChecks_;
+    bool fetchesWhenChecked_ = false;
     std::set<std::string> failedIcons_;  ///< Their files, since the last list answer.
 };
 

@@ -40,11 +40,16 @@ protected:
                 bitmap.rgba.push_back(static_cast<unsigned char>(std::lround(255 * channel)));
         }
         EXPECT_TRUE(savePng(bitmap, device.documents() + "/" + name));
+        // As everything in the documents came from outside, it is drawn only once it has been checked.
+        engine.textures.check(stage, document(name), largestPicture, [](std::optional<Size>) {});
+        device.wait(stepDuration);
         return document(name);
     }
 
-    /// Red on the left and blue on the right.
+    /// Red on the left and blue on the right. It is made once: written again, it would be another version of
+    /// the file, and the textures of the one that was checked would draw nothing.
     File makeHalves(int side = 40) {
+        if (engine.files.exists(document("halves.png"))) return document("halves.png");
         return makePicture("halves.png", side, side,
                            [side](int x, int) { return x < side / 2 ? colors::red : blue; });
     }
