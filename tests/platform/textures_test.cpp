@@ -111,6 +111,27 @@ TEST_F(DocumentTextures, AreHeldNoLargerThanTheyAreDrawn) {
     EXPECT_THAT(middleOf(device.render()), testing::ElementsAreArray(red));
 }
 
+TEST_F(DocumentTextures, AreDrawnFromTheFileThatTheyNameAndNoOtherBesideIt) {
+    // On this dense screen, a name like a variant's may well be that of another picture.
+    ASSERT_TRUE(device.engine().screen.isHd());
+    const File picture = document("pic.png");
+    place(picture.name, plainPng(8, 8, red));
+    place("pic-hd.png", plainPng(16, 16, blue));
+    ASSERT_EQ(checkNow(picture), "8x8");
+    ASSERT_EQ(checkNow(document("pic-hd.png")), "16x16");
+
+    for (const auto& [variant, colour] :
+         {std::pair{std::optional<std::string>{}, red}, {std::optional<std::string>("pic-hd.png"), blue}}) {
+        const auto texture = textures.load(picture, {.variant = variant});
+        EXPECT_EQ(texture->name, picture.name);
+        EXPECT_EQ(texture->size, Size(8, 8)) << "a variant has twice the pixels";
+        auto image = device.engine().stage.add<Image>(texture, Size{100, 100});
+        image->moveTo(Screen::center);
+        EXPECT_THAT(middleOf(device.render()), testing::ElementsAreArray(colour));
+        image.remove();
+    }
+}
+
 /// In real time, where nothing waits for the pictures' work.
 class RealTimeTextures : public DocumentTextures {
 protected:
@@ -155,7 +176,8 @@ TEST_F(RealTimeTextures, AreDrawnOnceTheyAreDecodedWithoutHoldingUpAFrame) {
     const File icon = document("icon.png");
     place(icon.name, plainPng(8, 8, red));
     bool isChecked = false;
-    textures.check(device.engine().stage, icon, largestPicture, [&](std::optional<Size>) { isChecked = true; });
+    textures.check(device.engine().stage, icon, largestPicture,
+                   [&](std::optional<Size>) { isChecked = true; });
     stepAfterTheWork();
     ASSERT_TRUE(isChecked);
     device.engine().stage.add<Image>(textures.load(icon), Size{100, 100})->moveTo(Screen::center);

@@ -4,6 +4,7 @@
 #include "platform/cipher.hpp"
 #include "promotion/publisher.hpp"
 #include "support/downloaded_pictures.hpp"
+#include "support/pictures.hpp"
 
 namespace ashvolo {
 namespace {
@@ -13,6 +14,7 @@ using testing::EndsWith;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
+using testing::UnorderedElementsAre;
 
 using HouseAds = PromotionTest;
 
@@ -191,6 +193,45 @@ TEST_F(HouseAdsProvider, RefusesACreativeWhosePicturesWouldHoldTooMuchAsTheyAreD
     EXPECT_EQ(loadDrawnAt(2000), "asset size error: second-hd.png");
     EXPECT_EQ(loadDrawnAt(100), "loaded") << "held at 225 pixels a side";
     showAndClose();
+}
+
+TEST_F(HouseAdsProvider, DrawsEachPictureFromTheFileFetchedForItAndHoldsWhatItCounted) {
+    // Two pictures of the creative's own, not one and its variant: the server keeps variants of PNGs alone.
+    const auto jpeg = [](int side, std::array<unsigned char, 4> colour) {
+        Bitmap bitmap{side, side, {}};
+        for (int pixel = 0; pixel < side * side; ++pixel)
+            bitmap.rgba.insert(bitmap.rgba.end(), colour.begin(), colour.end());
+        return Publisher::Answer{jpegOf(bitmap), 200, "image/png"};
+    };
+    publisher.serve("/art/pic.jpg", jpeg(16, {0, 255, 0, 255}));
+    publisher.serve("/art/pic-hd.jpg", jpeg(1024, {0, 0, 255, 255}));
+    Json creative = Publisher::creative(), layout = Publisher::layoutTemplate();
+    creative["tpl_version"] = layout["version"] = 4;
+    creative["assets"] = {{"green", "cdn.invalid/art/pic.jpg"}, {"blue", "cdn.invalid/art/pic-hd.jpg"}};
+    constexpr Size drawn{200, 200};
+    layout["layout"]["items"] = {
+        {"green", {{"asset", "green"}, {"w", drawn.width}, {"h", drawn.height}, {"x", -120}}},
+        {"blue", {{"asset", "blue"}, {"w", drawn.width}, {"h", drawn.height}, {"x", 120}}}};
+    publisher.serveHouseAd(creative, layout);
+    start();
+    Engine& engine = game->engine();
+    ASSERT_TRUE(engine.screen.isHd());
+    EXPECT_EQ(load(), "loaded");
+    EXPECT_THAT(publisher.requestsWith("/art/"), UnorderedElementsAre("/art/pic.jpg", "/art/pic-hd.jpg"));
+
+    tolvik->show_interstitial({});
+    const Bitmap frame = game->render();
+    const auto colourAt = [&](Point onStage) {
+        const Rect& actual = engine.screen.actual;
+        const Point pixel = (onStage - Point{actual.left, actual.top}) * engine.screen.pixelsPerUnit;
+        const auto at = frame.rgba.begin() + 4 * (frame.width * std::lround(pixel.y) + std::lround(pixel.x));
+        return std::vector<int>{at[0] > 128, at[1] > 128, at[2] > 128};
+    };
+    EXPECT_THAT(colourAt(Screen::center - Point{120, 0}), ElementsAre(0, 1, 0)) << "green";
+    EXPECT_THAT(colourAt(Screen::center + Point{120, 0}), ElementsAre(0, 0, 1)) << "blue";
+    // The small one is held whole, the large one at the pixels of the screen that it covers.
+    const Size held = engine.textures.heldSize({1024, 1024}, drawn);
+    EXPECT_EQ(engine.textures.liveBytes(Directory::documents), 4 * (16 * 16 + held.width * held.height));
 }
 
 TEST_F(HouseAdsProvider, ChecksItsPicturesWhileTheGamePlaysOnAndOnlyForAsLongAsItLasts) {

@@ -23,12 +23,25 @@ Creative Creative::read(const Json& record) {
     return creative;
 }
 
-std::optional<File> Creative::picture(const std::string& key) const {
+std::string Creative::Asset::addressFor(const std::string& quality) const {
+    std::string fetched = address;
+    const size_t extension = fetched.rfind(".png");
+    if (extension != fetched.npos && extension > fetched.rfind('/')) fetched.insert(extension, quality);
+    return fetched;
+}
+
+std::optional<std::string> Creative::Asset::fileFor(const std::string& quality) const {
+    return fileNameIn(addressFor(quality));
+}
+
+std::optional<CachedPicture> Creative::picture(const std::string& key, const std::string& quality) const {
     if (!assets) return {};
     const auto asset = std::ranges::find(*assets, key, &Asset::key);
-    const auto name = asset == assets->end() ? std::nullopt : fileNameIn(asset->address);
-    if (!name) return {};
-    return cached(*name);
+    if (asset == assets->end()) return {};
+    const auto name = fileNameIn(asset->address);
+    const auto fetched = asset->fileFor(quality);
+    if (!name || !fetched) return {};
+    return CachedPicture{cached(*name), cached(*fetched).name};
 }
 
 }  // namespace ashvolo::house_ads

@@ -10,15 +10,9 @@ constexpr std::array<std::string_view, 6> statusNames{"loaded",  "noads",  "disp
                                                       "clicked", "closed", "display_error"};
 
 /// What the pictures of one creative may hold at once, decoded and no larger than they are drawn: about four
-/// full screens of the densest tablets. An honest creative holds a backdrop and a few pieces; more than this would
-/// only let one creative, or a few at once, fill the memory.
+/// full screens of the densest tablets. An honest creative holds a backdrop and a few pieces; more than this
+/// would only let one creative, or a few at once, fill the memory.
 constexpr double mostHeldBytes = 64 << 20;
-
-std::string withQuality(std::string address, const std::string& suffix) {
-    const size_t extension = address.rfind(".png");
-    if (extension != address.npos && extension > address.rfind('/')) address.insert(extension, suffix);
-    return address;
-}
 
 }  // namespace
 
@@ -108,11 +102,11 @@ void CreativeLoader::queueImages() {
     if (!creative_data_.assets) return fail("Error: missing assets data");
 
     download_queue_.clear();
+    const std::string quality = app_.utils.getSuffix().suffix;
     for (const Creative::Asset& asset : *creative_data_.assets) {
-        const std::string url = withQuality(asset.address, app_.utils.getSuffix().suffix);
-        const auto filename = fileNameIn(url);
+        const auto filename = asset.fileFor(quality);
         if (!filename) return fail("Error: bad asset data" + asset.address);
-        download_queue_.push_back({asset.key, *filename, url});
+        download_queue_.push_back({asset.key, *filename, asset.addressFor(quality)});
     }
     const auto document = app_.utils.persistence.loadTable(cached(*creative_data_.templateName).name);
     const auto layout = document ? CreativeTemplate::read(*document, creativeSize(app_)) : std::nullopt;

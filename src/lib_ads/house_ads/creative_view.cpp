@@ -54,10 +54,13 @@ Handle<Node> CreativeView::draw(const TemplateItem& item, const Creative& creati
 
     switch (item.type) {
         case TemplateItem::Type::image: {
-            const auto picture = item.asset ? creative.picture(*item.asset) : std::nullopt;
-            if (!picture || !engine.textures.canLoad(*picture)) return {};
-            const PictureLimits limits{.drawnAt = drawings_.at(*item.asset)};
-            return parent.add<Image>(engine.textures.load(*picture, limits), item.size);
+            // The very file that the loader fetched, checked and counted for this asset.
+            const auto picture =
+                item.asset ? creative.picture(*item.asset, app_.utils.getSuffix().suffix) : std::nullopt;
+            if (!picture) return {};
+            const PictureLimits limits{.drawnAt = drawings_.at(*item.asset), .variant = picture->variant};
+            if (!engine.textures.canLoad(picture->file, limits)) return {};
+            return parent.add<Image>(engine.textures.load(picture->file, limits), item.size);
         }
         case TemplateItem::Type::rect: return parent.addRect(item.size, {}, item.color);
         case TemplateItem::Type::rating: return parent.add<RatingWidget>(creative.rating, item.measures);

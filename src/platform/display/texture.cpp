@@ -52,7 +52,10 @@ std::optional<bool> Textures::Findings::verdict(int largestSide) const {
     return decodes;
 }
 
-File Textures::chosen(const File& file) const {
+File Textures::chosen(const File& file, const PictureLimits& limits) const {
+    // A document is drawn from the file that was fetched for it, which its user names: any other beside it
+    // may have been fetched for another picture, or for none.
+    if (file.directory == Directory::documents) return limits.variant ? document(*limits.variant) : file;
     const Files& files = engine_.files;
     const File hd = hdVariant(file);
     const bool isHd = (engine_.screen.isHd() || !files.exists(file)) && files.exists(hd);
@@ -69,7 +72,7 @@ const Textures::Findings* Textures::findingsOn(const File& file) const {
 }
 
 std::optional<Texture> Textures::inspect(const File& file, const PictureLimits& limits) const {
-    const File variant = chosen(file);
+    const File variant = chosen(file, limits);
     const auto path = engine_.files.pathOf(variant);
     if (!path) return {};
     const double unitsPerPixel = variant.name == file.name ? 1 : 0.5;
@@ -106,19 +109,19 @@ std::shared_ptr<const Texture> Textures::load(const File& file, const PictureLim
     };
     if (shared && (isResource || (entry.facts && isSame(*shared, *entry.facts)))) return shared;
 
+    const bool exists = engine_.files.exists(isResource ? file : chosen(file, limits));
     if (!entry.facts && !std::exchange(entry.wasReported, true))
-        engine_.reportError((engine_.files.exists(file) ? "Broken image: " : "Missing image: ") + file.name);
+        engine_.reportError((exists ? "Broken image: " : "Missing image: ") + file.name);
     shared = std::make_shared<const Texture>(entry.facts.value_or(Texture{.name = file.name}));
     entry.shared = shared;
     return shared;
 }
 
-bool Textures::canLoad(const File& file, int largestSide) {
-    if (file.directory == Directory::documents)
-        return inspect(file, {.largestSide = largestSide}).has_value();
+bool Textures::canLoad(const File& file, const PictureLimits& limits) {
+    if (file.directory == Directory::documents) return inspect(file, limits).has_value();
     const auto [place, isNew] = resources_.try_emplace(file.name);
     if (isNew) place->second.facts = inspect(file, {});
-    return place->second.facts && isAffordable(place->second.facts->pixels, largestSide);
+    return place->second.facts && isAffordable(place->second.facts->pixels, limits.largestSide);
 }
 
 std::optional<bool> Textures::verdictOn(const File& file, int largestSide) const {
@@ -240,12 +243,16 @@ int Textures::liveCount() const {
     return std::ranges::count_if(resources_, isLive) + std::ranges::count_if(documents_, isLive);
 }
 
-size_t Textures::liveBytes() const {
+size_t Textures::liveBytes(std::optional<Directory> directory) const {
     double bytes = 0;
-    for (const auto* entries : {&resources_, &documents_})
+    const std::pair<Directory, const std::unordered_map<std::string, Entry>*> all[]{
+        {Directory::resources, &resources_}, {Directory::documents, &documents_}};
+    for (const auto& [of, entries] : all) {
+        if (directory && of != *directory) continue;
         for (const auto& [name, entry] : *entries)
             if (const auto texture = entry.shared.lock())
                 bytes += 4 * texture->held.width * texture->held.height;
+    }
     return static_cast<size_t>(bytes);
 }
 

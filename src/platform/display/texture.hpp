@@ -46,6 +46,10 @@ struct PictureLimits {
     /// The largest size, in stage units, at which it is drawn, so that no more is held: its whole size when
     /// absent.
     std::optional<Size> drawnAt{};
+    /// The name of the document that holds it on this screen, when that is another than its own: the variant
+    /// that was fetched for it, which has twice its pixels. A document is drawn from that file, and never
+    /// from one that merely stands beside it under a name like a variant's.
+    std::optional<std::string> variant{};
 };
 
 /// The answer of Textures::keep().
@@ -59,12 +63,16 @@ class Textures {
 public:
     Textures(Engine& engine, PictureWork& work) : engine_(engine), work_(work) {}
 
-    /// Takes the "-hd" variant on a dense screen when there is one. A picture that is missing or broken, or a
-    /// document that was not checked as it is now, is reported, once, and gives a texture that draws nothing.
+    /// One of the game's own pictures takes its "-hd" variant on a dense screen when there is one; a
+    /// document, the variant that `limits` name. A picture that is missing or broken, or a document that was
+    /// not checked as it is now, is reported, once, and gives a texture that draws nothing.
     std::shared_ptr<const Texture> load(const File& file, const PictureLimits& limits = {});
     /// Whether load() would succeed, with no side of the picture longer than `largestSide`. Nothing is
     /// decoded here: a document must have been checked, in the version that it is now.
-    bool canLoad(const File& file, int largestSide = largestPicture);
+    bool canLoad(const File& file, int largestSide = largestPicture) {
+        return canLoad(file, {.largestSide = largestSide});
+    }
+    bool canLoad(const File& file, const PictureLimits& limits);
     /// Whether the document as it is now was checked and found a picture that decodes with no side longer
     /// than `largestSide`: false where there is no such file, and nothing while it is not known.
     std::optional<bool> verdictOn(const File& file, int largestSide = largestPicture) const;
@@ -90,8 +98,8 @@ public:
     std::vector<Point> traceOutline(const File& file, double coarseness);
 
     int liveCount() const;
-    /// What the live textures take when decoded.
-    size_t liveBytes() const;
+    /// What the live textures take when decoded: those of one directory alone where it is named.
+    size_t liveBytes(std::optional<Directory> directory = {}) const;
 
 private:
     struct Entry {
@@ -118,7 +126,7 @@ private:
     struct Check;
 
     /// The variant of a file that is drawn on this screen.
-    File chosen(const File& file) const;
+    File chosen(const File& file, const PictureLimits& limits) const;
     std::optional<Texture> inspect(const File& file, const PictureLimits& limits) const;
     /// Of the file as it is now; null when it has not been checked.
     const Findings* findingsOn(const File& file) const;

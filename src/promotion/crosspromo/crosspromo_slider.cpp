@@ -150,7 +150,7 @@ void CrosspromoSlider::addCell(const Game& game, const File& icon, Point positio
     cell->setScale(geometry_.iconScale);
     if (icon.directory == Directory::resources)
         cell->addImage(icon, GridGeometry::iconArt);
-    else if (!addIcon(*cell, icon))
+    else if (!addIcon(*cell, icon, games_.iconFileOf(game)))
         addBlankCard(*cell, game.app_name);
 
     if (game.isNew)
@@ -164,11 +164,13 @@ void CrosspromoSlider::addCell(const Game& game, const File& icon, Point positio
     });
 }
 
-bool CrosspromoSlider::addIcon(Group& cell, const File& icon) {
+bool CrosspromoSlider::addIcon(Group& cell, const File& icon, const std::string& fetched) {
     Textures& textures = engine.textures;
-    if (!textures.canLoad(icon, largestIcon)) return false;
-    const PictureLimits limits{.largestSide = largestIcon,
-                               .drawnAt = GridGeometry::iconArt * (geometry_.iconScale * tapSwell)};
+    // Drawn from the file that was fetched for this screen, and held no larger than it is drawn.
+    PictureLimits limits{.largestSide = largestIcon,
+                         .drawnAt = GridGeometry::iconArt * (geometry_.iconScale * tapSwell)};
+    if (fetched != icon.name) limits.variant = fetched;
+    if (!textures.canLoad(icon, limits)) return false;
     const auto texture = textures.load(icon, limits);
     const double bytes = 4 * texture->held.width * texture->held.height;
     if (heldBytes_ + bytes > mostHeldBytes) return false;

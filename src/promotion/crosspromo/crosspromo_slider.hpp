@@ -23,7 +23,8 @@ private:
     void create_cross_slider(GamesList list, Directory base);
     void addCell(const Game& game, const File& icon, Point position);
     /// Answers whether it could: an icon from outside must have been checked, and fit in what the grid holds.
-    bool addIcon(Group& cell, const File& icon);
+    /// `fetched` is the document that it was fetched to for this screen.
+    bool addIcon(Group& cell, const File& icon, const std::string& fetched);
 
     void touch(Node& cell, const Game& game, const Touch& touch);
     void open_store_page(const Game& game);

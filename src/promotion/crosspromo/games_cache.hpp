@@ -39,6 +39,8 @@ public:
     std::optional<GamesList> load_fallback_list() const;
     /// Goes on to download the missing icons, unless the list was only prefetched.
     void save_games_list(GamesList list);
+    /// The document that the game's icon is fetched to, and drawn from, on this screen.
+    std::string iconFileOf(const Game& game) const { return game.iconFile(suffix_); }
 
     /// True when there are games that the player has not seen; false once a grid has been built.
     Signal<void(bool status)> new_crosspromo_apps;
