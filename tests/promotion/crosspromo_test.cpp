@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "promotion/crosspromo/crosspromo_slider.hpp"
 #include "promotion/crosspromo/games_cache.hpp"
 #include "promotion/crosspromo/grid_geometry.hpp"
 #include "promotion/publisher.hpp"
@@ -265,25 +266,72 @@ TEST_F(CrossPromotion, ChecksAnIconOnceARunUnlessItIsReplaced) {
     EXPECT_THAT(publisher.requestsWith("game2-hd.png"), SizeIs(2));
 }
 
-TEST_F(CrossPromotion, HoldsNoMoreIconsThanItMayAndShowsTheOthersAsCards) {
-    // On so dense a screen an icon of 1024 pixels a side is held at some 800, and a grid may hold 128 MB.
-    constexpr int count = 60;
+TEST_F(CrossPromotion, DrawsEveryIconInViewHoweverManyAndLetsGoOfThoseFarAway) {
+    // Held no larger than they are drawn, 200 icons of 1024 pixels a side would hold some 300 MB at 3200 x
+    // 1440 and 450 MB at 4096 x 3072, where even those near the view are more than a grid may hold.
+    using crosspromo::CrosspromoSlider;
+    constexpr int count = 200;
     publisher.serveGames(count);
     const Publisher::Answer large{plainPng(crosspromo::largestIcon, crosspromo::largestIcon), 200,
                                   "image/png"};
     for (int number = 1; number <= count; ++number)
         publisher.serve(fmt::format("/new_icons/game{}-hd.png", number), large);
-    launch({.screen = {4096, 2160}});
-    browse();
-    game->wait(2s);
-    EXPECT_TRUE(game->findImage("game1.png"));
-    EXPECT_FALSE(game->findText("Game 1"));
-    for (int drags = 0; drags < 6; ++drags) {
-        game->drag({200, 280}, {200, 60});
-        game->wait(1s);
+
+    for (const Size screen : {Size{3200, 1440}, Size{4096, 3072}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        launch({.screen = screen});
+        openGrid();
+        ASSERT_TRUE(game->waitUntil([this] { return !isLoading(); }, 20s));
+        ASSERT_FALSE(game->findImage("cross_v3/dino_brush")) << "the shipped list";
+
+        // At every step, each cell whose badge is in view has its icon under the badge's centre, and no card.
+        const Textures& textures = game->engine().textures;
+        const double viewTop = game->engine().screen.top() + 48, viewBottom = game->engine().screen.bottom();
+        size_t mostHeld = 0;
+        int steps = 0, undrawn = 0, cards = 0;
+        std::set<std::string> drawn;
+        game->afterStep = [&] {
+            ++steps;
+            mostHeld = std::max(mostHeld, textures.liveBytes(Directory::documents));
+            const auto nodes = game->tree();
+            for (const SeenNode& node : nodes) {
+                if (node.text && node.text->starts_with("Game ")) ++cards;
+                if (!node.image.ends_with("download_button.png") || node.bounds.top < viewTop ||
+                    node.bounds.bottom > viewBottom)
+                    continue;
+                const auto icon = std::ranges::find_if(nodes, [&](const SeenNode& other) {
+                    return other.image.starts_with("game") && other.bounds.contains(node.position);
+                });
+                if (icon == nodes.end())
+                    ++undrawn;
+                else
+                    drawn.insert(icon->image);
+            }
+        };
+
+        // Down by slow drags that roll on a little, and back up by flings, each begun on an icon, as a child
+        // scrolls.
+        for (int drags = 0; drags < 60 && !game->findImage(fmt::format("game{}.png", count)); ++drags) {
+            game->drag({200, 280}, {200, 60});
+            game->wait(1s);
+        }
+        for (int flings = 0; flings < 30 && !game->findImage("game1.png"); ++flings) {
+            game->drag({200, 100}, {200, 300}, 80ms);
+            game->wait(2s);
+        }
+        game->afterStep = {};
+        // No fewer pixels than the screen shows of it, were all of them held.
+        const crosspromo::GridGeometry grid(game->engine().screen.size(), game->engine().screen.width());
+        const Size eachAtLeast = textures.heldSize({crosspromo::largestIcon, crosspromo::largestIcon},
+                                                   crosspromo::GridGeometry::iconArt * grid.iconScale);
+        ASSERT_GT(count * 4 * eachAtLeast.width * eachAtLeast.height, CrosspromoSlider::mostHeldBytes);
+        EXPECT_GT(steps, 0);
+        EXPECT_EQ(drawn.size(), count) << "seen in view";
+        EXPECT_EQ(undrawn, 0);
+        EXPECT_EQ(cards, 0);
+        EXPECT_LE(mostHeld, CrosspromoSlider::mostHeldBytes);
+        EXPECT_GT(mostHeld, CrosspromoSlider::mostHeldBytes / 2) << "those near the view are held too";
     }
-    EXPECT_TRUE(game->findText(fmt::format("Game {}", count))) << "the card";
-    EXPECT_FALSE(game->findImage(fmt::format("game{}.png", count)));
 }
 
 TEST_F(CrossPromotion, TheButtonFollowsTheRemoteSwitchEvenInMidBounce) {

@@ -21,11 +21,11 @@ constexpr int checkRetries = 20;
 
 /// A tapped icon swells to this much of its size.
 constexpr double tapSwell = 1.05;
-/// What the icons of one grid may hold at once, each decoded no larger than it is drawn: over 200 icons on
-/// the densest screens, and several times as many on most. An icon beyond it shows as its card.
-constexpr double mostHeldBytes = 128 << 20;
+/// In heights of the view: icons are held from this near to it, so that they are decoded before they scroll
+/// in, and let go from this far, so that scrolling to and fro does not decode them again and again.
+constexpr double holdsWithin = 1, letsGoBeyond = 2;
 
-/// Stands in for an icon that arrived but is no picture, or that the grid cannot hold as well.
+/// Stands in for an icon that arrived but is no picture.
 void addBlankCard(Group& cell, const std::string& name) {
     constexpr Size card = GridGeometry::iconArt;
     constexpr double padding = 8;
@@ -51,6 +51,8 @@ CrosspromoSlider::CrosspromoSlider(App& app, GamesCache& games, const GridGeomet
 
     alpha = 0.01;  // At 0 it would let touches through.
     fadeIn_ = tween({.alpha = 1}, fadeTime, easing::inSine).then([this] { enabled_ = true; });
+    // However the view moved: a drag, a fling rolling on, or a spring back.
+    onFrame([this] { followTheView(); });
 }
 
 void CrosspromoSlider::addBackground() {
@@ -142,16 +144,28 @@ void CrosspromoSlider::create_cross_slider(GamesList list, Directory base) {
 
     crosspromo_group_->scrollLength = crosspromo_group_->content->height() + bottomMargin;
     crosspromo_group_->isLocked = crosspromo_group_->scrollLength < crosspromo_group_->height();
+    followedTo_.reset();
+    followTheView();
     games_.new_crosspromo_apps.emit(false);
 }
 
 void CrosspromoSlider::addCell(const Game& game, const File& icon, Point position) {
     const auto cell = crosspromo_group_->content->addGroup(position);
     cell->setScale(geometry_.iconScale);
+    const auto place = cell->addGroup();
+    // Drawn from the file that was fetched for this screen, and held no larger than it is drawn.
+    const std::string fetched = games_.iconFileOf(game);
+    PictureLimits limits{.largestSide = largestIcon,
+                         .drawnAt = GridGeometry::iconArt * (geometry_.iconScale * tapSwell)};
+    if (fetched != icon.name) limits.variant = fetched;
     if (icon.directory == Directory::resources)
-        cell->addImage(icon, GridGeometry::iconArt);
-    else if (!addIcon(*cell, icon, games_.iconFileOf(game)))
-        addBlankCard(*cell, game.app_name);
+        place->addImage(icon, GridGeometry::iconArt);
+    else if (engine.textures.canLoad(icon, limits)) {  // It was checked as it is now.
+        // The cell keeps its extent, for the length of the scroll and for taps, while its icon is let go.
+        place->addTouchArea(GridGeometry::iconArt);
+        cells_.push_back({cell, place, icon, limits, game.app_name});
+    } else
+        addBlankCard(*place, game.app_name);
 
     if (game.isNew)
         cell->addImage(art("new_big.png"), {36, 36}, badgeOffset);
@@ -164,19 +178,61 @@ void CrosspromoSlider::addCell(const Game& game, const File& icon, Point positio
     });
 }
 
-bool CrosspromoSlider::addIcon(Group& cell, const File& icon, const std::string& fetched) {
-    Textures& textures = engine.textures;
-    // Drawn from the file that was fetched for this screen, and held no larger than it is drawn.
-    PictureLimits limits{.largestSide = largestIcon,
-                         .drawnAt = GridGeometry::iconArt * (geometry_.iconScale * tapSwell)};
-    if (fetched != icon.name) limits.variant = fetched;
-    if (!textures.canLoad(icon, limits)) return false;
-    const auto texture = textures.load(icon, limits);
+void CrosspromoSlider::followTheView() {
+    const double position = crosspromo_group_->scrollPosition();
+    if (followedTo_ == position) return;
+    followedTo_ = position;
+
+    const double reach = crosspromo_group_->clip->height;
+    std::vector<std::pair<double, Cell*>> wanted;
+    for (Cell& cell : cells_) {
+        if (cell.isCard) continue;
+        const double distance = distanceFromView(cell);
+        if (cell.image && distance > letsGoBeyond * reach) letGo(cell);
+        if (!cell.image && distance <= holdsWithin * reach) wanted.emplace_back(distance, &cell);
+    }
+    std::ranges::sort(wanted, {}, &std::pair<double, Cell*>::first);
+    for (const auto& [distance, cell] : wanted)
+        if (!hold(*cell, distance)) break;  // The rest lie farther still.
+}
+
+double CrosspromoSlider::distanceFromView(const Cell& cell) const {
+    const double top = -crosspromo_group_->scrollPosition(), bottom = top + crosspromo_group_->clip->height;
+    const double halfHeight = GridGeometry::iconArt.height * geometry_.iconScale / 2;
+    return std::max({0.0, cell.group->y - halfHeight - bottom, top - (cell.group->y + halfHeight)});
+}
+
+bool CrosspromoSlider::hold(Cell& cell, double distance) {
+    // Replaced since it was checked, it is checked again with the next list; meanwhile it is no icon.
+    if (!engine.textures.canLoad(cell.icon, cell.limits)) {
+        addBlankCard(*cell.place, cell.name);
+        cell.isCard = true;
+        return true;
+    }
+    const auto texture = engine.textures.load(cell.icon, cell.limits);
     const double bytes = 4 * texture->held.width * texture->held.height;
-    if (heldBytes_ + bytes > mostHeldBytes) return false;
+    while (heldBytes_ + bytes > mostHeldBytes) {
+        Cell* farthest = nullptr;
+        double farthestAway = distance;
+        for (Cell& other : cells_) {
+            if (!other.image) continue;
+            const double away = distanceFromView(other);
+            if (away <= farthestAway) continue;
+            farthest = &other;
+            farthestAway = away;
+        }
+        if (!farthest) return false;
+        letGo(*farthest);
+    }
+    cell.image = cell.place->add<Image>(texture, GridGeometry::iconArt);
+    cell.bytes = bytes;
     heldBytes_ += bytes;
-    cell.add<Image>(texture, GridGeometry::iconArt);
     return true;
+}
+
+void CrosspromoSlider::letGo(Cell& cell) {
+    cell.image.remove();
+    heldBytes_ -= std::exchange(cell.bytes, 0);
 }
 
 void CrosspromoSlider::touch(Node& cell, const Game& game, const Touch& touch) {
