@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -358,6 +359,10 @@ bool Files::makeDirectory(const std::string& name) const {
         made = std::move(next);
     }
     return true;
+}
+
+void failWritesPastTheSizeLimit() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 std::string resourcesBesideProgram() {

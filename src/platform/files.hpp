@@ -160,4 +160,8 @@ private:
 /// "resources" beside the running program.
 std::string resourcesBesideProgram();
 
+/// Makes a write past the process's limit of file size fail with EFBIG, to be said as any failed save is,
+/// rather than end the process by SIGXFSZ. For a program's main(): the setting is the whole process's.
+void failWritesPastTheSizeLimit();
+
 }  // namespace ashvolo
