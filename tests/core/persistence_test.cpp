@@ -145,6 +145,23 @@ TEST(Persistence, TheGameWritesOverAnOddValueOnceItChangesTheField) {
     }
 }
 
+TEST(Persistence, ASaveThatRunsOutOfMemoryPutsTheRecordBackAndKeepsTheChangesForTheNext) {
+    const Json before = Json::parse(R"({"coins": "12", "odd": [1]})");
+    Session session = decodeSession(before);
+    session.coins = 13;
+    session.language_index = 2;
+    EXPECT_THROW(writeSession(session, [](const std::string&) -> bool { throw std::bad_alloc(); }),
+                 std::bad_alloc);
+    EXPECT_EQ(*session.source, before);
+
+    std::string saved;
+    EXPECT_TRUE(writeSession(session, [&saved](const std::string& text) {
+        saved = text;
+        return true;
+    }));
+    EXPECT_EQ(Json::parse(saved), Json::parse(R"({"coins": 13, "odd": [1], "language_index": 2})"));
+}
+
 TEST(Persistence, AFailedWriteLeavesTheOldFile) {
     TestGame game;
     const Persistence& files = game.app().utils.persistence;
