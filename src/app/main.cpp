@@ -2,10 +2,12 @@
 
 #include "app/application.hpp"
 #include "platform/desktop/desktop.hpp"
+#include "platform/files.hpp"
 #include "platform/folder_lock.hpp"
 
 int main() {
     using namespace ashvolo;
+    failWritesPastTheSizeLimit();
     Desktop desktop("Ashvolo", "ashvolo");
     EngineOptions options = desktop.engineOptions();
     const FolderLock documents(options.documents, madeFolders);

@@ -31,33 +31,42 @@ bool readRecord(const std::string& record, Json& table) {
 }  // namespace
 
 bool Save(Engine& engine, const Json& table, const std::string& fileName) {
-    std::string text;
-    for (const auto& [key, value] : table.items()) {
-        if (value.is_structured()) {
-            for (const auto& [subKey, inner] : value.items())
-                text += fmt::format("{}:{}<=>{}~", key, subKey, toText(inner));
-        } else {
-            text += fmt::format("{}<=>{}~", key, toText(value));
+    try {
+        std::string text;
+        for (const auto& [key, value] : table.items()) {
+            if (value.is_structured()) {
+                for (const auto& [subKey, inner] : value.items())
+                    text += fmt::format("{}:{}<=>{}~", key, subKey, toText(inner));
+            } else {
+                text += fmt::format("{}<=>{}~", key, toText(value));
+            }
         }
+        return engine.files.write(fileName, text);
+    } catch (const std::bad_alloc&) {
+        return engine.files.failedWrite(fileName, ENOMEM);
     }
-    return engine.files.write(fileName, text);
 }
 
 std::optional<Json> Load(Engine& engine, const std::string& fileName, Directory directory) {
-    const auto text = engine.files.read({fileName, directory});
-    if (!text) {
+    const auto read = [](const std::string& text) -> std::optional<Json> {
+        const auto records = common::split(text, "~");
+        Json table = Json::object();
+        for (size_t i = 0; i < records.size(); ++i) {
+            const bool isAtEitherEnd = i == 0 || i + 1 == records.size();
+            if (records[i].empty() && isAtEitherEnd) continue;
+            if (!readRecord(records[i], table)) return std::nullopt;
+        }
+        return table;
+    };
+    const Files& files = engine.files;
+    const bool isDocument = directory == Directory::documents;
+    if (isDocument ? !files.isTaken(fileName) : !files.exists({fileName, directory})) {
         engine.print("No data to load yet.");
         return std::nullopt;
     }
-
-    const auto records = common::split(*text, "~");
-    Json table = Json::object();
-    for (size_t i = 0; i < records.size(); ++i) {
-        const bool isAtEitherEnd = i == 0 || i + 1 == records.size();
-        if (records[i].empty() && isAtEitherEnd) continue;
-        if (!readRecord(records[i], table)) return std::nullopt;
-    }
-    return table;
+    if (isDocument) return files.readTable(fileName, read);
+    const auto text = files.read({fileName, directory});
+    return text ? read(*text) : std::nullopt;
 }
 
 }  // namespace ashvolo::load_save

@@ -8,35 +8,10 @@
 namespace ashvolo {
 namespace {
 
-/// How many damaged records are kept: the newest as "<name>.bad", those before as "<name>.bad.1" and on.
-constexpr int damagedKept = 5;
-
 /// The game's own record takes a few kilobytes. This leaves room for millions of keys that other builds
 /// might have added over the years (the bench starts on 50 MB of them), and refuses what could only
 /// exhaust the memory to be parsed.
 constexpr size_t largestRecord = 64 << 20;
-
-std::string damagedName(const std::string& fileName, int age) {
-    return age == 0 ? fileName + ".bad" : fmt::format("{}.bad.{}", fileName, age);
-}
-
-/// Moves a file that holds no record out of the way of a new one, to the newest of the damaged names. The
-/// ones before it move one place on, up to the first free place; only when none is free is the oldest lost.
-/// Each step fills a free name and replaces nothing, so neither a kill in between nor something that the
-/// game cannot move, such as a folder put at a damaged name, loses a record. Answers the new name, or
-/// nothing when the file stays where it was.
-std::optional<std::string> setAside(const Files& files, const std::string& fileName) {
-    using enum Files::Replacing;
-    int free = 0;
-    while (free < damagedKept - 1 && files.isTaken(damagedName(fileName, free))) ++free;
-    if (free == damagedKept - 1) files.remove(damagedName(fileName, free));
-    for (int age = free; age > 0; --age)
-        if (files.isTaken(damagedName(fileName, age - 1)) &&
-            !files.rename(damagedName(fileName, age - 1), damagedName(fileName, age), refused))
-            return {};
-    if (!files.rename(fileName, damagedName(fileName, 0), refused)) return {};
-    return files.pathOf(document(damagedName(fileName, 0)));
-}
 
 }  // namespace
 
@@ -46,13 +21,26 @@ bool Persistence::fileExists(const std::string& fileName, Directory directory) c
 }
 
 bool Persistence::saveTable(const Json& table, const std::string& fileName) const {
-    return app_.engine.files.write(fileName, toJsonText(table));
+    const Files& files = app_.engine.files;
+    try {
+        return files.write(fileName, toJsonText(table));
+    } catch (const std::bad_alloc&) {
+        return files.failedWrite(fileName, ENOMEM);
+    }
 }
 
-std::optional<Json> Persistence::loadTable(const std::string& fileName, Directory directory) const {
-    const auto text = app_.engine.files.read({fileName, directory});
-    if (!text) return std::nullopt;
-    return parseJson(*text);
+std::optional<Json> Persistence::loadTable(const std::string& fileName, Directory directory,
+                                           Files::Damaged damaged) const {
+    const Files& files = app_.engine.files;
+    if (directory == Directory::resources) {
+        const auto text = files.read(fileName);
+        return text ? parseJson(*text) : std::nullopt;
+    }
+    const auto read = [](const std::string& text) {
+        auto table = parseJson(text);
+        return table && table->is_structured() ? table : std::nullopt;
+    };
+    return files.readTable(fileName, read, damaged);
 }
 
 Session Persistence::loadSession() {
@@ -63,54 +51,66 @@ Session Persistence::loadSession() {
     const auto say = [this](const std::string& line) { app_.engine.host.writeConsole(line); };
     const std::string path = files.pathOf(document(fileName)).value_or(fileName);
     const auto startAfresh = [&] { return newSession(app_.engine.wallClock(), settings.push_notifications); };
+    const auto startAndSave = [&] {
+        const Session session = startAfresh();
+        saveTable(encodeSession(session), fileName);
+        return session;
+    };
     // A record that may be whole is neither set aside nor written over: the next run may read it.
-    const auto playWithout = [&](const std::string& why) {
+    const auto playWithout = [&](const ReadFailure& failure) {
         say(fmt::format(
-            "The saved game {} could not be read: {}. This run plays a new game and saves nothing "
-            "over it.",
-            path, why));
-        isRecordLeftAlone_ = true;
+            "The saved game {} could not be read: {}. This run plays a new game and saves nothing over it.",
+            path, failure.reason()));
+        files.leaveAlone(fileName, failure.error);
         return startAfresh();
     };
 
-    std::string damage = "The saved game could not be read.";
+    std::string damage = "is damaged";
     try {
         FileContents contents = files.readWhole(document(fileName), largestRecord);
         if (contents.bytes) {
             if (auto record = parseJson(*contents.bytes); record && record->is_object())
                 return decodeSession(std::move(*record));
-        } else if (contents.failure->kind == ReadFailure::Kind::missing) {
-            const Session session = startAfresh();
-            saveTable(encodeSession(session), fileName);
-            return session;
-        } else if (contents.failure->kind == ReadFailure::Kind::unreadable) {
-            return playWithout(contents.failure->reason());
-        } else if (contents.failure->kind == ReadFailure::Kind::tooLarge) {
-            damage = fmt::format("The saved game is larger than a record can be ({} MB), so it was not read.",
-                                 largestRecord >> 20);
+        } else {
+            switch (contents.failure->kind) {
+                case ReadFailure::Kind::missing: return startAndSave();
+                // The folder's failure has been said, and nothing can be saved in it.
+                case ReadFailure::Kind::noFolder: return startAfresh();
+                case ReadFailure::Kind::notAFile:
+                case ReadFailure::Kind::unreadable: return playWithout(*contents.failure);
+                case ReadFailure::Kind::tooLarge:
+                    damage = fmt::format("is larger than a record can be ({} MB), so it was not read",
+                                         largestRecord >> 20);
+                    break;
+            }
         }
     } catch (const std::bad_alloc&) {
-        return playWithout("there was not memory enough");
+        return playWithout({ReadFailure::Kind::unreadable, ENOMEM});
     }
 
-    const auto kept = setAside(files, fileName);
-    if (!kept) {
-        say(damage + " It could not be set aside, so it stays at " + path +
-            ", and this run saves nothing over it.");
-        isRecordLeftAlone_ = true;
+    const SetAside aside = files.setAside(fileName);
+    if (!aside.kept) {
+        say(fmt::format(
+            "The saved game {} {}, and it could not be set aside: {}. It stays where it is, and this "
+            "run plays a new game and saves nothing over it.",
+            path, damage, aside.change.reason()));
+        files.leaveAlone(fileName, aside.change.error);
         return startAfresh();
     }
-    say(fmt::format("{} It is kept as {}", damage, *kept));
-    const Session session = startAfresh();
-    saveTable(encodeSession(session), fileName);
-    return session;
+    say(fmt::format("The saved game {} {}. It is kept as {}, and a new game begins.", path, damage,
+                    *aside.kept));
+    return startAndSave();
 }
 
 void Persistence::saveSession() const {
-    if (isRecordLeftAlone_) return;
-    writeSession(app_.session, [this](const std::string& text) {
-        return app_.engine.files.write(app_.tolvik_settings.session_data_file, text);
-    });
+    const Files& files = app_.engine.files;
+    const std::string& fileName = app_.tolvik_settings.session_data_file;
+    try {
+        writeSession(app_.session, [&](const std::string& text) { return files.write(fileName, text); });
+    } catch (const std::bad_alloc&) {
+        // The record was put back as it stood, and the session keeps its changes for the next save.
+        files.failedWrite(fileName, ENOMEM);
+    }
 }
 
 }  // namespace ashvolo

@@ -96,18 +96,29 @@ struct Overwritten {
 };
 
 /// Compared with what the record's own value reads as, so that a value the game cannot read, or reads
-/// from a text, stays in the file until the game changes the field.
-std::vector<Overwritten> writeChanges(const Session& session, Json& record) {
+/// from a text, stays in the file until the game changes the field. Notes in `overwritten` each member
+/// before it is written over, so that an allocation that fails half way leaves what to put back.
+void writeChanges(const Session& session, Json& record, std::vector<Overwritten>& overwritten) {
     Session stored;
     readFields(record, stored);
-    std::vector<Overwritten> overwritten;
+    size_t fields = 0;
+    forEachField([&fields](const char*, auto) { ++fields; });
+    overwritten.reserve(fields);  // So that no member is moved out into a list that then fails to grow.
     forEachField([&](const char* key, auto field) {
         if (session.*field == stored.*field) return;
         const auto found = record.find(key);
         overwritten.push_back({key, found == record.end() ? std::nullopt : std::optional(std::move(*found))});
         write(record, key, session.*field);
     });
-    return overwritten;
+}
+
+void putBack(Json& record, std::vector<Overwritten>& overwritten) {
+    for (auto& [key, value] : overwritten | std::views::reverse) {
+        if (value)
+            record[key] = std::move(*value);
+        else
+            record.erase(key);
+    }
 }
 
 }  // namespace
@@ -138,20 +149,22 @@ Session decodeSession(Json record) {
 
 Json encodeSession(const Session& session) {
     Json record = *session.source;
-    writeChanges(session, record);
+    std::vector<Overwritten> overwritten;
+    writeChanges(session, record, overwritten);
     return record;
 }
 
 bool writeSession(Session& session, const std::function<bool(const std::string& text)>& write) {
     Json& record = *session.source;
-    std::vector<Overwritten> overwritten = writeChanges(session, record);
-    if (write(toJsonText(record))) return true;
-    for (auto& [key, value] : overwritten | std::views::reverse) {
-        if (value)
-            record[key] = std::move(*value);
-        else
-            record.erase(key);
+    std::vector<Overwritten> overwritten;
+    try {
+        writeChanges(session, record, overwritten);
+        if (write(toJsonText(record))) return true;
+    } catch (...) {
+        putBack(record, overwritten);
+        throw;
     }
+    putBack(record, overwritten);
     return false;
 }
 

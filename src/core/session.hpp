@@ -62,7 +62,8 @@ Session decodeSession(Json record);
 /// The source record, with the fields that differ from what it decodes to written over it.
 Json encodeSession(const Session& session);
 /// Writes those fields over the source itself and hands its text to `write`, so that a save costs one
-/// encoding. When `write` fails, the source is put back as it was, and the next save finds the change again.
+/// encoding. When `write` fails, or anything throws (such as an allocation for the text), the source is put
+/// back as it was, and the next save finds the change again; the exception goes on to the caller.
 bool writeSession(Session& session, const std::function<bool(const std::string& text)>& write);
 
 }  // namespace ashvolo

@@ -22,8 +22,10 @@ AdSettingsSource::AdSettingsSource(App& app, AdData& data, const Logger& print)
     : Owner(app.engine), app_(app), data_(data), print_(print) {}
 
 void AdSettingsSource::load_settings() {
-    settings_ =
-        readAdSettings(app_.utils.persistence.loadTable(settingsFile).value_or(Json()), app_.tolvik_settings);
+    // A copy of the server's answer, replaced by the next one that is valid.
+    const auto stored =
+        app_.utils.persistence.loadTable(settingsFile, Directory::documents, Files::Damaged::leftInPlace);
+    settings_ = readAdSettings(stored.value_or(Json()), app_.tolvik_settings);
     if (!settings_.isValid) settings_ = readAdSettings(Json::parse(lib_ads_settings), app_.tolvik_settings);
 }
 

@@ -16,10 +16,14 @@ void Audio::Ramp::step() {
 }
 
 std::optional<Sound> Audio::load(const std::string& name) {
-    const auto bytes = engine_.files.read(name);
-    const auto length = bytes ? soundLength(*bytes) : std::nullopt;
+    const FileContents contents = engine_.files.readWhole(name);
+    if (!contents.bytes) {
+        engine_.reportError(unreadResource("sound", name, *contents.failure));
+        return {};
+    }
+    const auto length = soundLength(*contents.bytes);
     if (!length) {
-        engine_.reportError((bytes ? "Broken sound: " : "Missing sound: ") + name);
+        engine_.reportError("Broken sound: " + name);
         return {};
     }
     return Sound{name, *engine_.files.pathOf(name), *length};

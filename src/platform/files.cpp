@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -89,12 +90,27 @@ int Descriptor::release() {
     return std::exchange(fd_, -1);
 }
 
+std::string reasonOf(int error) {
+    // The system's "Cannot allocate memory" speaks to a programmer.
+    return error == ENOMEM ? "Not enough memory" : std::strerror(error);
+}
+
 std::string ReadFailure::reason() const {
-    return std::strerror(error);
+    return reasonOf(error);
 }
 
 std::string FileChange::reason() const {
-    return std::strerror(error);
+    return reasonOf(error);
+}
+
+std::string unreadResource(std::string_view kind, const std::string& name, const ReadFailure& failure) {
+    const std::string what = std::string(kind) + ": " + name;
+    if (failure.kind == ReadFailure::Kind::missing) return "Missing " + what;
+    return "Unreadable " + what + " (" + failure.reason() + ")";
+}
+
+std::string unopenedFolder(const std::string& folder, int error) {
+    return folder + " could not be opened: " + reasonOf(error) + ". Nothing will be saved.";
 }
 
 namespace {
@@ -150,6 +166,21 @@ std::string_view withoutSlash(std::string_view name) {
     return name;
 }
 
+/// A directory's path without the slashes at its end, which the paths of its files would double; the root
+/// keeps its one.
+std::string withoutTrailingSlashes(std::string path) {
+    while (path.size() > 1 && path.ends_with('/')) path.pop_back();
+    return path;
+}
+
+/// How many documents that hold no table are kept: the newest as "<name>.bad", those before as
+/// "<name>.bad.1" and on.
+constexpr int damagedKept = 5;
+
+std::string damagedName(const std::string& name, int age) {
+    return age == 0 ? name + ".bad" : name + ".bad." + std::to_string(age);
+}
+
 /// The letters and digits that follow the mark in a temporary file's name.
 constexpr size_t uniqueLength = 6;
 
@@ -195,16 +226,22 @@ bool isTemporaryName(std::string_view name) {
 }
 
 Files::Files(std::string resources, std::string documents, std::optional<int> documentsFolder, Say say)
-    : resources_(std::move(resources)), documents_(std::move(documents)), say_(std::move(say)) {
-    if (documentsFolder) {
-        // One that the lock could not open is not opened here by its path, where no lock holds it.
-        documentsFolder_ = *documentsFolder >= 0 ? fcntl(*documentsFolder, F_DUPFD_CLOEXEC, 0) : -1;
-    } else if (!documents_.empty()) {
+    : resources_(withoutTrailingSlashes(std::move(resources))),
+      documents_(withoutTrailingSlashes(std::move(documents))),
+      say_(std::move(say)) {
+    // One that the lock could not open is not opened here by its path, where no lock holds it; the lock has
+    // said why.
+    const bool isRefused = documentsFolder && *documentsFolder < 0;
+    if (documentsFolder && !isRefused) {
+        documentsFolder_ = fcntl(*documentsFolder, F_DUPFD_CLOEXEC, 0);
+    } else if (!documentsFolder && !documents_.empty()) {
         std::error_code ignored;  // Without the directory every write fails, and the game plays on.
         fs::create_directories(documents_, ignored);
         documentsFolder_ = open(documents_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     }
-    if (documentsFolder_ < 0) documentsError_ = documentsFolder && *documentsFolder < 0 ? EBADF : errno;
+    if (documentsFolder_ >= 0) return;
+    documentsError_ = isRefused || documents_.empty() ? EBADF : errno;
+    if (say_ && !isRefused && !documents_.empty()) say_(unopenedFolder(documents_, documentsError_));
 }
 
 Files::~Files() {
@@ -224,6 +261,8 @@ bool Files::exists(const File& file) const {
 }
 
 FileContents Files::readWhole(const File& file, size_t mostBytes) const {
+    if (file.directory == Directory::documents && documentsFolder_ < 0)
+        return {.failure = ReadFailure{ReadFailure::Kind::noFolder, documentsError_}};
     const auto place = placeOf(file, resources_, documentsFolder_);
     if (!place) return {.failure = failureOf(errno)};
     // Without waiting, so that a pipe in a file's place is refused at once, as is anything but a file.
@@ -242,21 +281,76 @@ std::optional<FileIdentity> Files::identify(const File& file) const {
     return identityOf(status);
 }
 
+std::optional<std::string> Files::tableBytes(const std::string& name) const {
+    if (leftAlone_.contains(name)) return {};
+    FileContents contents = readWhole(document(name));
+    if (contents.bytes) return std::move(contents.bytes);
+    switch (contents.failure->kind) {
+        case ReadFailure::Kind::missing:
+        case ReadFailure::Kind::noFolder: break;
+        case ReadFailure::Kind::notAFile:
+        case ReadFailure::Kind::tooLarge:
+        case ReadFailure::Kind::unreadable: leaveUnread(name, contents.failure->error); break;
+    }
+    return {};
+}
+
+void Files::leaveUnread(const std::string& name, int error) const {
+    leaveAlone(name, error);
+    if (say_)
+        say_(documentPath(name) + " could not be read: " + reasonOf(error) +
+             ". This run saves nothing over it.");
+}
+
+void Files::setAsideDamaged(const std::string& name) const {
+    const SetAside aside = setAside(name);
+    const std::string path = documentPath(name);
+    if (!say_) {
+    } else if (aside.kept) {
+        say_(path + " is damaged. It is kept as " + *aside.kept + ", and a new one takes its place.");
+    } else {
+        say_(path + " is damaged, and it could not be set aside: " + aside.change.reason() +
+             ". This run saves nothing over it.");
+    }
+    if (!aside.kept) leaveAlone(name, aside.change.error);
+}
+
+void Files::leaveAlone(const std::string& name, int error) const {
+    leftAlone_.emplace(name, error);
+}
+
 FileChange Files::write(const std::string& name, std::string_view bytes) const {
-    const FileChange change = writeOnce(name, bytes);
+    if (const auto left = leftAlone_.find(name); left != leftAlone_.end()) return {left->second};
+    FileChange change;
+    try {
+        change = writeOnce(name, bytes);
+    } catch (const std::bad_alloc&) {
+        change = {ENOMEM};
+    }
     if (say_) tell(name, change);
     return change;
 }
 
+FileChange Files::failedWrite(const std::string& name, int error) const {
+    if (const auto left = leftAlone_.find(name); left != leftAlone_.end()) return {left->second};
+    if (say_) tell(name, {error});
+    return {error};
+}
+
+std::string Files::documentPath(const std::string& name) const {
+    return pathOf(document(name)).value_or(name);
+}
+
 void Files::tell(const std::string& name, const FileChange& change) const {
+    // Nothing can be saved in a folder that is not open, which was said when it failed.
+    if (documentsFolder_ < 0) return;
     const auto failing = failing_.find(name);
-    const std::string path = pathOf(document(name)).value_or(name);
     if (change && failing != failing_.end()) {
         failing_.erase(failing);
-        say_("Saving " + path + " works again.");
+        say_("Saving " + documentPath(name) + " works again.");
     } else if (!change && (failing == failing_.end() || failing->second != change.error)) {
         failing_[name] = change.error;
-        say_("Could not save " + path + ": " + change.reason());
+        say_("Could not save " + documentPath(name) + ": " + change.reason() + ".");
     }
 }
 
@@ -308,20 +402,77 @@ bool Files::remove(const std::string& name) const {
     return place && unlinkat(place->folder, place->name.c_str(), 0) == 0;
 }
 
-bool Files::rename(const std::string& from, const std::string& to, Replacing replacing) const {
-    const auto source = placeIn(documentsFolder_, from), target = placeIn(documentsFolder_, to);
-    if (!source || !target) return false;
-    const auto renamed = [&](unsigned flags) {
-        return renameat2(source->folder, source->name.c_str(), target->folder, target->name.c_str(), flags) ==
-               0;
+FileChange Files::rename(const std::string& from, const std::string& to, Replacing replacing) const {
+    const auto source = placeIn(documentsFolder_, from);
+    if (!source) return {errno};
+    const auto target = placeIn(documentsFolder_, to);
+    if (!target) return {errno};
+    const auto renamed = [&](unsigned flags) -> FileChange {
+        if (renameat2(source->folder, source->name.c_str(), target->folder, target->name.c_str(), flags) == 0)
+            return {};
+        return {errno};
     };
     if (replacing == Replacing::allowed) return renamed(0);
-    if (renamed(RENAME_NOREPLACE)) return true;
+    const FileChange refused = renamed(RENAME_NOREPLACE);
+    if (refused || (refused.error != EINVAL && refused.error != ENOSYS)) return refused;
     // A file system that cannot refuse by itself is asked first; only this process writes there.
     struct stat status {};
-    return (errno == EINVAL || errno == ENOSYS) &&
-           fstatat(target->folder, target->name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 &&
-           errno == ENOENT && renamed(0);
+    if (fstatat(target->folder, target->name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) return {EEXIST};
+    if (errno != ENOENT) return {errno};
+    return renamed(0);
+}
+
+FileChange Files::exchange(const std::string& one, const std::string& other) const {
+    const auto first = placeIn(documentsFolder_, one);
+    if (!first) return {errno};
+    const auto second = placeIn(documentsFolder_, other);
+    if (!second) return {errno};
+    if (renameat2(first->folder, first->name.c_str(), second->folder, second->name.c_str(),
+                  RENAME_EXCHANGE) == 0)
+        return {};
+    if (errno != EINVAL && errno != ENOSYS) return {errno};
+
+    // Each step fills a free name, and a step that fails puts back those before it.
+    using enum Replacing;
+    const std::string waiting = other + std::string(temporaryMark) + drawUniquePart();
+    if (FileChange moved = rename(other, waiting, refused); !moved) return moved;
+    if (FileChange moved = rename(one, other, refused); !moved) {
+        rename(waiting, other, refused);
+        return moved;
+    }
+    FileChange moved = rename(waiting, one, refused);
+    if (!moved) {
+        rename(other, one, refused);
+        rename(waiting, other, refused);
+    }
+    return moved;
+}
+
+SetAside Files::setAside(const std::string& name) const {
+    using enum Replacing;
+    int free = 0;
+    while (free < damagedKept && isTaken(damagedName(name, free))) ++free;
+    FileChange change;
+    if (free < damagedKept) {
+        // Each step fills a free name and replaces nothing, so whatever stops it has lost nothing.
+        for (int age = free; age > 0 && change; --age)
+            change = rename(damagedName(name, age - 1), damagedName(name, age), refused);
+        if (change) change = rename(name, damagedName(name, 0), refused);
+    } else {
+        // The oldest is passed on to the newest name, each that it passes moving a place on, and is
+        // replaced there by the new one: until then every one is kept, under one name or another.
+        int oldest = damagedKept - 1;
+        while (oldest > 0 && (change = exchange(damagedName(name, oldest - 1), damagedName(name, oldest))))
+            --oldest;
+        if (oldest == 0) change = rename(name, damagedName(name, 0), allowed);
+        // Put back in their order, the oldest last. Where the file system cannot swap names, the oldest is
+        // the one that waits in between (see exchange()), so that a kill then loses no other.
+        if (!change)
+            for (; oldest < damagedKept - 1; ++oldest)
+                exchange(damagedName(name, oldest + 1), damagedName(name, oldest));
+    }
+    if (!change) return {.change = change};
+    return {.kept = documentPath(damagedName(name, 0))};
 }
 
 bool Files::isTaken(const std::string& name) const {
@@ -358,6 +509,10 @@ bool Files::makeDirectory(const std::string& name) const {
         made = std::move(next);
     }
     return true;
+}
+
+void failWritesPastTheSizeLimit() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 std::string resourcesBesideProgram() {

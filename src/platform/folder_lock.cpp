@@ -69,8 +69,7 @@ std::string FolderLock::describe(const std::string& folder) const {
         case Outcome::failed: return folder + " could not be locked: " + reason + ".";
         case Outcome::withoutLocks:
             return folder + " is on a file system without locks (" + reason + "), so it is used unlocked.";
-        case Outcome::unopened:
-            return folder + " could not be opened: " + reason + ". Nothing will be saved.";
+        case Outcome::unopened: return unopenedFolder(folder, error_);
     }
     return {};
 }

@@ -118,9 +118,9 @@ Table parse(std::string_view text) {
 }
 
 EmitterParameters load(Engine& engine, const std::string& path, std::optional<std::string> texture) {
-    const auto text = engine.files.read(path);
-    if (!text) engine.reportError(path + " not found");
-    EmitterParameters parameters = toParameters(parse(text.value_or("")));
+    const FileContents contents = engine.files.readWhole(path);
+    if (!contents.bytes) engine.reportError(unreadResource("particle file", path, *contents.failure));
+    EmitterParameters parameters = toParameters(parse(contents.bytes.value_or("")));
     if (texture) parameters.textureFileName = *texture;
     return parameters;
 }

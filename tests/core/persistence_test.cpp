@@ -1,8 +1,11 @@
+#include <cstring>
 #include <filesystem>
 
 #include "core/constants.hpp"
 #include "core/load_save.hpp"
 #include "platform/json.hpp"
+#include "simulator/recording_host.hpp"
+#include "support/failing_calls.hpp"
 #include "support/test_game.hpp"
 
 namespace ashvolo {
@@ -145,6 +148,23 @@ TEST(Persistence, TheGameWritesOverAnOddValueOnceItChangesTheField) {
     }
 }
 
+TEST(Persistence, ASaveThatRunsOutOfMemoryPutsTheRecordBackAndKeepsTheChangesForTheNext) {
+    const Json before = Json::parse(R"({"coins": "12", "odd": [1]})");
+    Session session = decodeSession(before);
+    session.coins = 13;
+    session.language_index = 2;
+    EXPECT_THROW(writeSession(session, [](const std::string&) -> bool { throw std::bad_alloc(); }),
+                 std::bad_alloc);
+    EXPECT_EQ(*session.source, before);
+
+    std::string saved;
+    EXPECT_TRUE(writeSession(session, [&saved](const std::string& text) {
+        saved = text;
+        return true;
+    }));
+    EXPECT_EQ(Json::parse(saved), Json::parse(R"({"coins": 13, "odd": [1], "language_index": 2})"));
+}
+
 TEST(Persistence, AFailedWriteLeavesTheOldFile) {
     TestGame game;
     const Persistence& files = game.app().utils.persistence;
@@ -168,6 +188,61 @@ TEST(Persistence, ReadsResourcesOnlyWhenAsked) {
     EXPECT_TRUE(files.loadTable("spine/cat.json", Directory::resources));
     EXPECT_FALSE(files.fileExists("spine/cat.json"));
     EXPECT_THROW(files.fileExists(""), std::invalid_argument);
+}
+
+TEST(TablePersistence, ATableThatCannotBeReadIsSaidOnceAndNoSaveWritesOverIt) {
+    for (const int error : {EACCES, EIO}) {
+        SCOPED_TRACE(std::strerror(error));
+        const TemporaryDirectory documents;
+        const std::pair<std::string, std::string> files[]{{"state.json", R"({"kept": 1})"},
+                                                          {"data.txt", "kept<=>1~"}};
+        for (const auto& [name, text] : files) documents.write(name, text);
+        withFailingCalls({failingDocumentReads(error)}, [&] {
+            TestGame game({.documents = documents.path()});
+            const Persistence& tables = game.app().utils.persistence;
+            Engine& engine = game.engine();
+            for (int turn = 0; turn < 2; ++turn) {
+                EXPECT_FALSE(tables.loadTable("state.json"));
+                EXPECT_FALSE(tables.saveTable(Json::object(), "state.json"));
+                EXPECT_FALSE(load_save::Load(engine));
+                EXPECT_FALSE(load_save::Save(engine, Json::object()));
+            }
+            for (const auto& [name, text] : files) {
+                const std::string said =
+                    fmt::format("{}/{} could not be read: {}. This run saves nothing over it.",
+                                documents.path(), name, std::strerror(error));
+                EXPECT_EQ(std::ranges::count(game.host().console, said), 1) << name;
+            }
+        });
+        for (const auto& [name, text] : files) EXPECT_EQ(documents.read(name), text) << name;
+    }
+}
+
+TEST(TablePersistence, ADamagedTableIsSetAsideForANewOne) {
+    const std::pair<std::string, std::string> cases[]{
+        {"state.json", ""},     {"state.json", R"({"kept": )"}, {"state.json", "12"},
+        {"state.json", "null"}, {"state.json", "\xff\xfe"},     {"data.txt", "a<=>1~~b<=>2~"},
+        {"data.txt", "a:b~"},   {"data.txt", "a<=>1~b<="},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name + ": " + text);
+        const TemporaryDirectory documents;
+        documents.write(name, text);
+        TestGame game({.documents = documents.path()});
+        const Persistence& tables = game.app().utils.persistence;
+        Engine& engine = game.engine();
+        const bool isJson = name.ends_with(".json");
+        const auto load = [&] { return isJson ? tables.loadTable(name) : load_save::Load(engine, name); };
+
+        EXPECT_FALSE(load());
+        EXPECT_EQ(documents.read(name + ".bad"), text);
+        const std::string path = documents.path() + "/" + name;
+        EXPECT_THAT(game.host().console, testing::Contains(path + " is damaged. It is kept as " + path +
+                                                           ".bad, and a new one takes its place."));
+        const Json table{{"new", 1}};
+        EXPECT_TRUE(isJson ? tables.saveTable(table, name) : load_save::Save(engine, table, name));
+        EXPECT_EQ(load(), table);
+    }
 }
 
 TEST(OptionStore, RevivesValuesAndDropsEmptyOnes) {

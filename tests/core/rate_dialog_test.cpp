@@ -1,10 +1,12 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "core/load_save.hpp"
 #include "simulator/recording_host.hpp"
+#include "support/failing_calls.hpp"
 #include "support/test_game.hpp"
 
 namespace ashvolo {
@@ -131,6 +133,37 @@ TEST_F(RateDialogTest, DamagedOptionsCountAsMissing) {
         EXPECT_FALSE(opensAfter(0s)) << text;
         EXPECT_EQ(options(), newOptions) << text;
     }
+}
+
+TEST(RateDialogAnswer, ThatCannotBeReadIsNeitherAskedAgainNorWrittenOver) {
+    const TemporaryDirectory documents;
+    const std::string rated =
+        "parent_note<=>kept~rate_dialog_first_show_date<=>1773144000~rate_dialog_choice<=>2~";
+    documents.write("options.data", rated);
+    const auto opens = [&documents](TestGame& game) {
+        game.start();
+        game.skip(72h);
+        RateDialog& rating = game.app().utils.rating;
+        rating.showRateDialog = true;
+        return rating.rateDialog() || rating.rateDialog();
+    };
+    const LaunchOptions build{.store = "amazon", .overrides = {{"rateDialog", "true"}}};
+    for (const int error : {EACCES, EIO}) {
+        SCOPED_TRACE(std::strerror(error));
+        withFailingCalls({failingDocumentReads(error)}, [&] {
+            TestGame game({.documents = documents.path()}, build);
+            EXPECT_FALSE(opens(game));
+            const std::string said =
+                fmt::format("{}/options.data could not be read: {}. This run saves nothing over it.",
+                            documents.path(), std::strerror(error));
+            EXPECT_EQ(std::ranges::count(game.host().console, said), 1);
+        });
+        EXPECT_EQ(documents.read("options.data"), rated);
+    }
+    // The next run, which can read the answer, keeps to it.
+    TestGame game({.documents = documents.path()}, build);
+    EXPECT_FALSE(opens(game));
+    EXPECT_EQ(documents.read("options.data"), rated);
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 // The player's record outlives a kill in the middle of a save, and a disk that takes no more.
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <thread>
 #include <utility>
-
-#include <filesystem>
 
 #include "platform/json.hpp"
 #include "simulator/recording_host.hpp"
@@ -66,6 +67,58 @@ TEST(SaveSafety, AKillInTheMiddleOfSavingNeverLeavesABadRecord) {
             ASSERT_EQ(saved.coins, 5 + saved.solvedMinigames);
             ASSERT_GT(saved.solvedMinigames, 0);
         });
+}
+
+TEST(SaveSafety, AKillInTheMiddleOfSettingAsideLosesNoRecord) {
+    // Damaged records, numbered 1 and on, each set aside as soon as it is there, until the names are full and
+    // then on: a kill at any moment must leave every one that the names still hold, and the one at the
+    // record's name with them.
+    const TemporaryDirectory documents;
+    const Files files("", documents.path());
+    const std::vector<std::string> names{"session.dat",       "session.dat.bad",   "session.dat.bad.1",
+                                         "session.dat.bad.2", "session.dat.bad.3", "session.dat.bad.4"};
+    Random random(1);
+    int newest = 0;
+    for (int kill = 0; kill < 200; ++kill) {
+        int rotating[2];
+        ASSERT_EQ(pipe(rotating), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int round = 0, next = newest + 1;; ++round) {
+                // Whole or not at all, but not through the files, which would spend most of the time flushing
+                // to the disk.
+                if (!files.isTaken("session.dat")) {
+                    const std::string text = std::to_string(next++),
+                                      incoming = documents.path() + "/incoming";
+                    const int record = open(incoming.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                    if (record < 0 || write(record, text.data(), text.size()) != std::ssize(text)) _exit(1);
+                    close(record);
+                    if (rename(incoming.c_str(), (documents.path() + "/session.dat").c_str()) != 0) _exit(1);
+                }
+                files.setAside("session.dat");
+                if (round == 6) close(std::exchange(rotating[1], -1));  // Every name is taken by now.
+            }
+        }
+        close(rotating[1]);
+        char none = 0;
+        ASSERT_EQ(read(rotating[0], &none, 1), 0);
+        close(rotating[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(random.integer(0, 500)));
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        std::set<int> kept;
+        for (const std::string& name : names)
+            if (const auto text = documents.read(name)) kept.insert(std::stoi(*text));
+        ASSERT_FALSE(kept.empty());
+        newest = *kept.rbegin();
+        // Five, and while the newest is at the record's name the oldest that it is to replace as well.
+        const int oldest = newest - (documents.read("session.dat") ? 5 : 4);
+        for (int record = std::max(oldest, 1); record <= newest; ++record)
+            ASSERT_TRUE(kept.contains(record))
+                << record << " of " << oldest << " to " << newest << ", kill " << kill;
+    }
 }
 
 TEST(SaveSafety, TheSoundSwitchNeverLeavesMusicAndEffectsApart) {
@@ -134,7 +187,7 @@ TEST(SaveSafety, AFailedSaveIsSaidOnceForEachKindAndAgainWhenSavingWorks) {
             app.utils.persistence.saveSession();
         }
     }
-    EXPECT_THAT(lines(), ElementsAre("Could not save " + path + ": File too large"));
+    EXPECT_THAT(lines(), ElementsAre("Could not save " + path + ": File too large."));
     app.utils.persistence.saveSession();
     EXPECT_EQ(savedSession(game).coins, 45);
 
@@ -144,9 +197,9 @@ TEST(SaveSafety, AFailedSaveIsSaidOnceForEachKindAndAgainWhenSavingWorks) {
         ++app.session.coins;
         app.utils.persistence.saveSession();
     }
-    EXPECT_THAT(lines(),
-                ElementsAre("Could not save " + path + ": File too large", "Saving " + path + " works again.",
-                            "Could not save " + path + ": No such file or directory"));
+    EXPECT_THAT(lines(), ElementsAre("Could not save " + path + ": File too large.",
+                                     "Saving " + path + " works again.",
+                                     "Could not save " + path + ": No such file or directory."));
 }
 
 }  // namespace

@@ -73,22 +73,27 @@ TEST(Files, SayEachKindOfFailureToWriteOnceAndWhenWritingWorksAgain) {
     withFailingCalls({{SYS_rename, EROFS}, {SYS_renameat, EROFS}, {SYS_renameat2, EROFS}},
                      [&] { EXPECT_FALSE(write() || write()); });
     EXPECT_TRUE(write() && write());
-    EXPECT_THAT(said, testing::ElementsAre("Could not save " + path + ": No space left on device",
-                                           "Could not save " + path + ": Read-only file system",
+    EXPECT_THAT(said, testing::ElementsAre("Could not save " + path + ": No space left on device.",
+                                           "Could not save " + path + ": Read-only file system.",
                                            "Saving " + path + " works again."));
     // No temporary is left behind by the failures.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(documents.path()), {}), 1);
 
-    // A folder, open already, that could not be shared: the system's reason is said, not a bad descriptor's.
+    // A folder, open already, that could not be shared: the system's reason is said, not a bad descriptor's,
+    // once for the folder and not again for each file that then cannot be read or saved.
     said.clear();
     const int folder = open(documents.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     withFailingCalls({{SYS_fcntl, EMFILE}}, [&] {
         const Files unshared("", documents.path(), folder,
                              [&said](std::string_view line) { said.emplace_back(line); });
         EXPECT_FALSE(unshared.write("record", "lost"));
+        EXPECT_FALSE(
+            unshared.readTable("record", [](const std::string& text) { return std::optional(text); }));
     });
     close(folder);
-    EXPECT_THAT(said, testing::ElementsAre("Could not save " + path + ": Too many open files"));
+    EXPECT_THAT(said,
+                testing::ElementsAre(documents.path() +
+                                     " could not be opened: Too many open files. Nothing will be saved."));
     EXPECT_EQ(documents.read("record"), "whole");
 }
 

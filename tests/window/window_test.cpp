@@ -121,15 +121,17 @@ protected:
 
     /// Only the variables named here reach the game. The program is the one of this build, so that a
     /// sanitized build plays its window, input and speakers under the sanitizers too.
-    Process launch(const std::string& display) {
+    /// The game keeps its documents in `dataHome`, the user's data directory, and says what it says in `log`.
+    Process launch(const std::string& display, const std::string& dataHome = {},
+                   const std::string& log = "game.log") {
         home.write("outside_leaks.supp", outsideLeaks);
-        return {{"env", "-i", "DISPLAY=" + display, "HOME=" + home.path(), "XDG_DATA_HOME=" + home.path(),
-                 "SDL_AUDIODRIVER=none",
+        return {{"env", "-i", "DISPLAY=" + display, "HOME=" + home.path(),
+                 "XDG_DATA_HOME=" + (dataHome.empty() ? home.path() : dataHome), "SDL_AUDIODRIVER=none",
                  // The leak check leaves out libraries' thread-local blocks, as in every test.
                  fmt::format("ASAN_OPTIONS=exitcode={}:intercept_tls_get_addr=0", faultFound),
                  fmt::format("UBSAN_OPTIONS=exitcode={}", faultFound),
                  "LSAN_OPTIONS=suppressions=" + pathOf("outside_leaks.supp"), ASHVOLO_PROGRAM},
-                pathOf("game.log")};
+                pathOf(log)};
     }
 
     void startServer() {
@@ -273,6 +275,31 @@ TEST(ScreenCheck, TakesNoFrameOfTheHomeScreenFadingInForTheQuestion) {
     }
     // Else the frames would not show what the check is for.
     EXPECT_GT(takenByMost, 0);
+}
+
+TEST_F(RealWindow, SaysThePathsOfItsFilesAsTheUserWouldTypeThemAndWhatFailedOnce) {
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    const std::string record = R"({"coins": 12, "mu)";
+    home.write("ashvolo/session.dat", record);
+    const std::string path = home.path() + "/ashvolo/session.dat";
+    {
+        Process game = launch(display);
+        EXPECT_TRUE(eventually([&] {
+            return home.read("game.log")
+                       .value_or("")
+                       .find("The saved game " + path + " is damaged. It is kept as " + path +
+                             ".bad, and a new game begins.\n") != std::string::npos;
+        })) << home.read("game.log").value_or("");
+        EXPECT_EQ(home.read("ashvolo/session.dat.bad"), record);
+    }
+
+    // A data directory that is a file is said once, and nothing of a saved game there.
+    home.write("file", "not a folder");
+    Process game = launch(display, pathOf("file"), "without.log");
+    ASSERT_TRUE(reaches("menu", [] {})) << home.read("without.log").value_or("");
+    const std::string said = home.read("without.log").value_or("");
+    EXPECT_THAT(said, testing::HasSubstr("Ashvolo: progress cannot be saved: "));
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("session.dat"))) << said;
 }
 
 TEST_F(RealWindow, WithoutADisplaySaysSoAndFails) {

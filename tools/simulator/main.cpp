@@ -5,6 +5,7 @@
 
 #include "platform/desktop/speakers.hpp"
 #include "platform/desktop/window.hpp"
+#include "platform/files.hpp"
 #include "platform/folder_lock.hpp"
 #include "simulator/commands.hpp"
 #include "simulator/options.hpp"
@@ -61,6 +62,7 @@ int simulate(SimulatorOptions options) {
 }  // namespace ashvolo
 
 int main(int argc, char** argv) try {
+    ashvolo::failWritesPastTheSizeLimit();
     const auto options = ashvolo::parseOptions({argv + 1, argv + argc});
     if (!options.wantsHelp) return ashvolo::simulate(options);
     std::cout << ashvolo::usage;

@@ -41,10 +41,13 @@ Desktop::Desktop(std::string title, std::string applicationName)
 EngineOptions Desktop::engineOptions() const {
     EngineOptions options{.resources = resourcesBesideProgram()};
     if (const auto locale = systemLocale()) options.device.locale = *locale;
-    if (const SdlOwned<char> documents{SDL_GetPrefPath(nullptr, applicationName_.c_str())})
+    if (const SdlOwned<char> documents{SDL_GetPrefPath(nullptr, applicationName_.c_str())}) {
+        // It ends with a slash, which the paths of its files would double.
         options.documents = documents.get();
-    else
-        std::cerr << title_ << ": progress cannot be saved: " << SDL_GetError() << '\n';
+        while (options.documents.size() > 1 && options.documents.ends_with('/')) options.documents.pop_back();
+    } else {
+        std::cerr << title_ << ": progress cannot be saved: " << SDL_GetError() << ".\n";
+    }
     return options;
 }
 

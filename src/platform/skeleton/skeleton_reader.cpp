@@ -173,9 +173,10 @@ SkeletonData parseSkeleton(std::string_view json, double scale) {
 
 std::shared_ptr<const SkeletonData> readSkeleton(Engine& engine, const std::string& name, double scale) {
     try {
-        if (const auto json = engine.files.read(name))
-            return std::make_shared<const SkeletonData>(parseSkeleton(*json, scale));
-        engine.reportError("Missing skeleton: " + name);
+        const FileContents contents = engine.files.readWhole(name);
+        if (contents.bytes)
+            return std::make_shared<const SkeletonData>(parseSkeleton(*contents.bytes, scale));
+        engine.reportError(unreadResource("skeleton", name, *contents.failure));
     } catch (const std::runtime_error& error) {
         engine.reportError("Broken skeleton: " + name + ": " + error.what());
     }
