@@ -155,7 +155,8 @@ TEST_F(RealTimeTextures, AreDrawnOnceTheyAreDecodedWithoutHoldingUpAFrame) {
     const File icon = document("icon.png");
     place(icon.name, plainPng(8, 8, red));
     bool isChecked = false;
-    textures.check(device.engine().stage, icon, largestPicture, [&](std::optional<Size>) { isChecked = true; });
+    textures.check(device.engine().stage, icon, largestPicture,
+                   [&](std::optional<Size>) { isChecked = true; });
     stepAfterTheWork();
     ASSERT_TRUE(isChecked);
     device.engine().stage.add<Image>(textures.load(icon), Size{100, 100})->moveTo(Screen::center);
@@ -165,6 +166,55 @@ TEST_F(RealTimeTextures, AreDrawnOnceTheyAreDecodedWithoutHoldingUpAFrame) {
     }
     finishPictureWork(device.engine().pictureWork);
     EXPECT_THAT(middleOf(device.render()), testing::ElementsAreArray(red));
+}
+
+TEST(PictureWork, StartsWorkInTurnOnlyWhileItFitsInTheBudgetAndALargerPieceAlone) {
+    constexpr double budget = PictureWork::memoryBudget;
+    const double sizes[]{budget / 2, budget / 2, budget / 4, 2 * budget, 1, budget / 2};
+    constexpr size_t count = std::size(sizes);
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<size_t> begun;
+    std::vector<double> heldWhenBegun(count);
+    double held = 0;
+    std::array<std::promise<void>, count> letGo;
+    {
+        PictureWork work(false);
+        for (size_t piece = 0; piece < count; ++piece)
+            work.start(std::make_shared<PictureJob<bool>>(
+                [&, piece, going = letGo[piece].get_future().share()](const PictureWork::Admit& admit) {
+                    admit(sizes[piece]);
+                    {
+                        const std::scoped_lock lock(mutex);
+                        begun.push_back(piece);
+                        heldWhenBegun[piece] = held += sizes[piece];
+                    }
+                    changed.notify_all();
+                    going.wait();
+                    const std::scoped_lock lock(mutex);
+                    held -= sizes[piece];
+                    return true;
+                }));
+        // However long a loaded machine takes to begin them.
+        const auto untilBegun = [&](size_t pieces) {
+            std::unique_lock lock(mutex);
+            return changed.wait_for(lock, 60s, [&] { return begun.size() >= pieces; });
+        };
+        EXPECT_TRUE(untilBegun(2));
+        letGo[0].set_value();
+        EXPECT_TRUE(untilBegun(3));
+        letGo[1].set_value();
+        letGo[2].set_value();
+        EXPECT_TRUE(untilBegun(4)) << "the larger one waits for room, and no longer";
+        letGo[3].set_value();
+        EXPECT_TRUE(untilBegun(count)) << "nor do those behind it";
+        for (size_t piece = 4; piece < count; ++piece) letGo[piece].set_value();
+    }
+    EXPECT_THAT(begun, testing::ElementsAre(0, 1, 2, 3, 4, 5));
+    for (size_t piece = 0; piece < count; ++piece)
+        EXPECT_TRUE(heldWhenBegun[piece] <= budget || heldWhenBegun[piece] == sizes[piece])
+            << piece << " began beside " << (heldWhenBegun[piece] - sizes[piece]) / budget
+            << " of the budget";
 }
 
 TEST(PictureWork, EndsWithItsEngineWhateverIsUnderWay) {

@@ -17,19 +17,25 @@ File hdVariant(File file) {
 /// A check holds no more than this of the picture: only whether it decodes is wanted.
 constexpr Size checkedFit{1, 1};
 
-bool isPicture(std::string_view bytes, const std::optional<PictureHeader>& header, int largestSide) {
-    return header && isAffordable(header->pixels, largestSide) &&
-           decodeBitmapBytes(bytes, largestSide, checkedFit).has_value();
+/// Decoded only once what that holds is admitted.
+bool isPicture(std::string_view bytes, const std::optional<PictureHeader>& header, int largestSide,
+               const PictureWork::Admit& admit) {
+    if (!header || !isAffordable(header->pixels, largestSide)) return false;
+    admit(bytes.size() + decodingBytes(*header, checkedFit));
+    return decodeBitmapBytes(bytes, largestSide, checkedFit).has_value();
 }
 
 }  // namespace
 
-std::optional<Bitmap> decodeTexture(const Files& files, const Texture& texture) {
+std::optional<Bitmap> decodeTexture(const Files& files, const Texture& texture,
+                                    const PictureWork::Admit& admit) {
     if (texture.path.empty()) return {};
     if (!texture.document) return decodeBitmap(texture.path);
     // Through the documents folder, never waiting, and only the version that was checked.
     const FileContents contents = files.readWhole(texture.document->file, largestPictureBytes);
     if (!contents.bytes || contents.identity != texture.document->version) return {};
+    if (const auto header = pictureHeaderOf(*contents.bytes); header && admit)
+        admit(contents.bytes->size() + decodingBytes(*header, texture.held));
     return decodeBitmapBytes(*contents.bytes, texture.document->largestSide, texture.held);
 }
 
@@ -138,14 +144,15 @@ Request Textures::check(Owner& owner, const File& file, int largestSide,
                            [answer = std::move(answer), size = sizeIfPicture(*known)] { answer(size); });
 
     const Files& files = engine_.files;
-    auto job = std::make_shared<PictureJob<Finding>>([&files, file, largestSide] {
+    auto job = std::make_shared<PictureJob<Finding>>([&files, file,
+                                                      largestSide](const PictureWork::Admit& admit) {
         FileContents contents = files.readWhole(file, largestPictureBytes);
         // A read that fails says nothing of the file, which is tried again by the next check.
         if (!contents.bytes) return Finding{};
         Finding finding{.identity = contents.identity, .findings = {pictureHeaderOf(*contents.bytes), {}}};
         const auto& header = finding.findings.header;
         if (header && isAffordable(header->pixels, largestSide))
-            finding.findings.decodes = isPicture(*contents.bytes, header, largestSide);
+            finding.findings.decodes = isPicture(*contents.bytes, header, largestSide, admit);
         return finding;
     });
     return answerLater(owner, job, [this, job, answer = std::move(answer), sizeIfPicture] {
@@ -158,12 +165,13 @@ Request Textures::check(Owner& owner, const File& file, int largestSide,
 
 Request Textures::keep(Owner& owner, const std::string& name, std::string bytes, int largestSide,
                        std::function<void(KeptPicture)> answer) {
-    auto job = std::make_shared<PictureJob<Finding>>([bytes = std::move(bytes), largestSide]() mutable {
-        Finding finding{.identity = {}, .findings = {pictureHeaderOf(bytes), {}}};
-        finding.findings.decodes = isPicture(bytes, finding.findings.header, largestSide);
-        if (*finding.findings.decodes) finding.bytes = std::move(bytes);
-        return finding;
-    });
+    auto job = std::make_shared<PictureJob<Finding>>(
+        [bytes = std::move(bytes), largestSide](const PictureWork::Admit& admit) mutable {
+            Finding finding{.identity = {}, .findings = {pictureHeaderOf(bytes), {}}};
+            finding.findings.decodes = isPicture(bytes, finding.findings.header, largestSide, admit);
+            if (*finding.findings.decodes) finding.bytes = std::move(bytes);
+            return finding;
+        });
     return answerLater(owner, job, [this, job, name, answer = std::move(answer)] {
         using Outcome = KeptPicture::Outcome;
         std::optional<Finding>& finding = job->result();

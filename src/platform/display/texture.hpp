@@ -37,8 +37,9 @@ struct Texture {
 };
 
 /// The texture's picture as it is drawn, on any thread: a document only in the version that was checked, and
-/// reduced to the pixels that it is held at.
-std::optional<Bitmap> decodeTexture(const Files& files, const Texture& texture);
+/// reduced to the pixels that it is held at. With `admit`, a document is decoded once that lets it.
+std::optional<Bitmap> decodeTexture(const Files& files, const Texture& texture,
+                                    const PictureWork::Admit& admit = {});
 
 /// What a document is taken for.
 struct PictureLimits {
