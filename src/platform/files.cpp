@@ -243,12 +243,14 @@ std::optional<FileIdentity> Files::identify(const File& file) const {
 }
 
 FileChange Files::write(const std::string& name, std::string_view bytes) const {
-    const FileChange change = writeOnce(name, bytes);
-    if (say_) tell(name, change);
+    const FileChange change = writeQuietly(name, bytes);
+    tell(name, change);
     return change;
 }
 
 void Files::tell(const std::string& name, const FileChange& change) const {
+    if (!say_) return;
+    const std::scoped_lock lock(telling_);
     const auto failing = failing_.find(name);
     const std::string path = pathOf(document(name)).value_or(name);
     if (change && failing != failing_.end()) {
@@ -260,7 +262,7 @@ void Files::tell(const std::string& name, const FileChange& change) const {
     }
 }
 
-FileChange Files::writeOnce(const std::string& name, std::string_view bytes) const {
+FileChange Files::writeQuietly(const std::string& name, std::string_view bytes) const {
     if (documentsFolder_ < 0) return {documentsError_};
     const auto place = placeIn(documentsFolder_, name);
     if (!place) return {errno};
@@ -286,7 +288,9 @@ FileChange Files::writeOnce(const std::string& name, std::string_view bytes) con
     }
     // The rename itself is on the disk only once the directory is.
     fsync(place->folder);
-    return {};
+    struct stat status {};
+    if (fstat(file.get(), &status) != 0) return {};
+    return {.written = identityOf(status)};
 }
 
 void Files::removeTemporaries(std::span<const std::string_view> folders) const {

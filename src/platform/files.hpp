@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -89,6 +90,7 @@ struct FileContents {
 /// Whether a change to the documents was made, and if not, why: the system's errno of the step that failed.
 struct FileChange {
     int error = 0;
+    std::optional<FileIdentity> written{};  ///< Of the file that a write put in place.
     operator bool() const { return error == 0; }
     std::string reason() const;
 };
@@ -106,7 +108,7 @@ public:
     /// the open directory, so none reaches another that is later put at its name.
     ///
     /// `say`, when given, hears of each kind of failure to write a document once, with the file and the
-    /// system's reason, and again when writing it works once more.
+    /// system's reason, and again when writing it works once more: on the thread that writes, or that tells.
     Files(std::string resources, std::string documents, std::optional<int> documentsFolder = {},
           Say say = {});
     Files(const Files&) = delete;
@@ -128,6 +130,11 @@ public:
 
     /// Temporary file, flush to disk, rename: on any failure the old file stays as it was.
     FileChange write(const std::string& name, std::string_view bytes) const;
+    /// The same, saying nothing, so that it may run on any thread: tell() says it later, on the thread that
+    /// may say things.
+    FileChange writeQuietly(const std::string& name, std::string_view bytes) const;
+    /// What `say` hears of a write. Safe on any thread.
+    void tell(const std::string& name, const FileChange& change) const;
     /// Why the documents directory is not open, or 0 when it is.
     int documentsError() const { return documentsError_; }
     /// Deletes the temporary files that writes cut short left in the documents directory and in the
@@ -146,13 +153,11 @@ public:
     bool makeDirectory(const std::string& name) const;
 
 private:
-    FileChange writeOnce(const std::string& name, std::string_view bytes) const;
-    void tell(const std::string& name, const FileChange& change) const;
-
     std::string resources_, documents_;
     int documentsFolder_ = -1;
     int documentsError_ = 0;
     Say say_;
+    mutable std::mutex telling_;
     /// The failure last said for each file that cannot be written now.
     mutable std::map<std::string, int> failing_;
 };

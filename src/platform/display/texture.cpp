@@ -41,15 +41,17 @@ std::optional<Bitmap> decodeTexture(const Files& files, const Texture& texture,
 
 /// A check under way, or one whose answer was known and waits for the next step.
 struct Textures::Check : TaskState {
-    Check(Engine& engine, std::shared_ptr<PictureWork::Job> job, std::function<void()> finish)
+    Check(Engine& engine, std::shared_ptr<PictureWork::Job> job, Callback settle, Callback finish)
         : TaskState(listenerCount(engine)),
           job(std::move(job)),
+          settle(std::move(settle)),
           finish(std::move(finish)),
           startedAt(engine.now()) {}
 
     std::shared_ptr<PictureWork::Job> job;  ///< None for an answer that was known.
-    std::function<void()> finish;
+    Callback settle, finish;
     Duration startedAt;
+    bool isGiven = false;  ///< Its job, to the threads.
 };
 
 std::optional<bool> Textures::Findings::verdict(int largestSide) const {
@@ -140,7 +142,7 @@ Request Textures::check(Owner& owner, const File& file, int largestSide,
         return findings.header->pixels;
     };
     if (const Findings* known = findingsOn(file); known && known->verdict(largestSide).has_value())
-        return answerLater(owner, {},
+        return answerLater(owner, {}, {},
                            [answer = std::move(answer), size = sizeIfPicture(*known)] { answer(size); });
 
     const Files& files = engine_.files;
@@ -155,7 +157,7 @@ Request Textures::check(Owner& owner, const File& file, int largestSide,
             finding.findings.decodes = isPicture(*contents.bytes, header, largestSide, admit);
         return finding;
     });
-    return answerLater(owner, job, [this, job, answer = std::move(answer), sizeIfPicture] {
+    return answerLater(owner, job, {}, [this, job, answer = std::move(answer), sizeIfPicture] {
         const std::optional<Finding>& finding = job->result();
         if (!finding || !finding->identity) return answer({});
         learn(*finding);
@@ -165,33 +167,56 @@ Request Textures::check(Owner& owner, const File& file, int largestSide,
 
 Request Textures::keep(Owner& owner, const std::string& name, std::string bytes, int largestSide,
                        std::function<void(KeptPicture)> answer) {
+    const Files& files = engine_.files;
     auto job = std::make_shared<PictureJob<Finding>>(
-        [bytes = std::move(bytes), largestSide](const PictureWork::Admit& admit) mutable {
+        [&files, name, bytes = std::move(bytes), largestSide](const PictureWork::Admit& admit) {
             Finding finding{.identity = {}, .findings = {pictureHeaderOf(bytes), {}}};
             finding.findings.decodes = isPicture(bytes, finding.findings.header, largestSide, admit);
-            if (*finding.findings.decodes) finding.bytes = std::move(bytes);
+            // Written only once it has decoded, so that no file that is no picture ever stands under the
+            // name, even for a while; and here, because flushing it to the disk may take longer than several
+            // frames.
+            if (*finding.findings.decodes) {
+                finding.written = files.writeQuietly(name, bytes);
+                finding.identity = finding.written->written;
+            }
             return finding;
         });
-    return answerLater(owner, job, [this, job, name, answer = std::move(answer)] {
-        using Outcome = KeptPicture::Outcome;
-        std::optional<Finding>& finding = job->result();
-        if (!finding || finding->findings.decodes != true) return answer({});
-        const Files& files = engine_.files;
-        // Written only now, so that no file that is no picture ever stands under the name, even for a while.
-        if (!files.write(name, finding->bytes)) return answer({Outcome::notWritten});
-        finding->identity = files.identify(document(name));
+    const auto settle = [this, job, name] {
+        const std::optional<Finding>& finding = job->result();
+        if (!finding || !finding->written) return;
+        engine_.files.tell(name, *finding->written);
         if (finding->identity) learn(*finding);
+    };
+    return answerLater(owner, job, settle, [job, answer = std::move(answer)] {
+        using Outcome = KeptPicture::Outcome;
+        const std::optional<Finding>& finding = job->result();
+        if (!finding || finding->findings.decodes != true) return answer({});
+        if (!*finding->written) return answer({Outcome::notWritten});
         answer({Outcome::kept, finding->findings.header->pixels});
     });
 }
 
-Request Textures::answerLater(Owner& owner, std::shared_ptr<PictureWork::Job> job, Callback finish) {
-    auto check = std::make_shared<Check>(engine_, job, std::move(finish));
+Request Textures::answerLater(Owner& owner, std::shared_ptr<PictureWork::Job> job, Callback settle,
+                              Callback finish) {
+    auto check = std::make_shared<Check>(engine_, std::move(job), std::move(settle), std::move(finish));
     owner.adopt(check);
     if (check->hasEnded()) return {};
-    if (job) work_.start(std::move(job));
+    // A scripted run gives it to the threads on its next step (see poll()).
+    if (check->job && !work_.waitsForWork()) give(*check);
     checks_.push_back(check);
     return Request(check);
+}
+
+void Textures::give(Check& check) {
+    check.isGiven = true;
+    work_.start(check.job);
+}
+
+bool Textures::forget(Check& check) {
+    if (!check.hasEnded()) return false;
+    if (check.job) check.job->drop();
+    if (check.settle && check.isGiven) unsettled_.emplace_back(check.job, std::move(check.settle));
+    return true;
 }
 
 void Textures::learn(const Finding& finding) {
@@ -201,26 +226,37 @@ void Textures::learn(const Finding& finding) {
 }
 
 void Textures::poll() {
-    const auto hasEnded = [](const std::shared_ptr<Check>& check) {
-        if (!check->hasEnded()) return false;
-        if (check->job) check->job->drop();
-        return true;
+    const auto hasEnded = [this](const std::shared_ptr<Check>& check) { return forget(*check); };
+    const auto settleDone = [this] {
+        std::erase_if(unsettled_, [](const auto& work) {
+            if (!work.first->isDone()) return false;
+            work.second();
+            return true;
+        });
     };
     std::erase_if(checks_, hasEnded);
     // Those that began in this step, in the answer to a request say, are answered on the next.
     const auto isDue = [now = engine_.now()](const Check& check) { return check.startedAt < now; };
-    if (work_.waitsForWork())
+    if (work_.waitsForWork()) {
+        // Given to the threads only now, so that the work of a check whose owner went in the step in which it
+        // began never begins, however quick the threads are: what the work does is the same on any machine.
+        for (const auto& check : checks_)
+            if (check->job && isDue(*check) && !check->isGiven) give(*check);
         for (const auto& check : checks_)
             if (check->job && isDue(*check)) work_.waitFor(*check->job);
+    }
+    settleDone();
 
     // By index, because answers start checks.
     for (size_t i = 0, count = checks_.size(); i < count; ++i) {
         Check& check = *checks_[i];
         if (check.hasEnded() || !isDue(check) || (check.job && !check.job->isDone())) continue;
         check.end();
+        if (const Callback settle = std::exchange(check.settle, {})) settle();
         engine_.guard([&check] { check.finish(); });
     }
     std::erase_if(checks_, hasEnded);
+    settleDone();
 }
 
 Size Textures::heldSize(Size pixels, std::optional<Size> drawnAt) const {
