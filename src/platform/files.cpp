@@ -323,11 +323,11 @@ FileChange Files::write(const std::string& name, std::string_view bytes) const {
     if (const auto left = leftAlone_.find(name); left != leftAlone_.end()) return {left->second};
     FileChange change;
     try {
-        change = writeOnce(name, bytes);
+        change = writeQuietly(name, bytes);
     } catch (const std::bad_alloc&) {
         change = {ENOMEM};
     }
-    if (say_) tell(name, change);
+    tell(name, change);
     return change;
 }
 
@@ -343,7 +343,8 @@ std::string Files::documentPath(const std::string& name) const {
 
 void Files::tell(const std::string& name, const FileChange& change) const {
     // Nothing can be saved in a folder that is not open, which was said when it failed.
-    if (documentsFolder_ < 0) return;
+    if (!say_ || documentsFolder_ < 0) return;
+    const std::scoped_lock lock(telling_);
     const auto failing = failing_.find(name);
     if (change && failing != failing_.end()) {
         failing_.erase(failing);
@@ -354,7 +355,7 @@ void Files::tell(const std::string& name, const FileChange& change) const {
     }
 }
 
-FileChange Files::writeOnce(const std::string& name, std::string_view bytes) const {
+FileChange Files::writeQuietly(const std::string& name, std::string_view bytes) const {
     if (documentsFolder_ < 0) return {documentsError_};
     const auto place = placeIn(documentsFolder_, name);
     if (!place) return {errno};
@@ -380,7 +381,9 @@ FileChange Files::writeOnce(const std::string& name, std::string_view bytes) con
     }
     // The rename itself is on the disk only once the directory is.
     fsync(place->folder);
-    return {};
+    struct stat status {};
+    if (fstat(file.get(), &status) != 0) return {};
+    return {.written = identityOf(status)};
 }
 
 void Files::removeTemporaries(std::span<const std::string_view> folders) const {

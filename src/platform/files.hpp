@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <span>
@@ -92,6 +93,7 @@ struct FileContents {
 /// Whether a change to the documents was made, and if not, why: the system's errno of the step that failed.
 struct FileChange {
     int error = 0;
+    std::optional<FileIdentity> written{};  ///< Of the file that a write put in place.
     operator bool() const { return error == 0; }
     std::string reason() const;
 };
@@ -125,9 +127,10 @@ public:
     /// the open directory, so none reaches another that is later put at its name.
     ///
     /// `say`, when given, hears of each kind of failure to write a document once, with the file and the
-    /// system's reason, and again when writing it works once more; and, when these files could not open
-    /// the documents folder themselves, of that. A folder that is not open is said once, and nothing of
-    /// what then fails in it. A trailing slash of either directory is not part of their paths.
+    /// system's reason, and again when writing it works once more, on the thread that writes or that tells;
+    /// and, when these files could not open the documents folder themselves, of that. A folder that is not
+    /// open is said once, and nothing of what then fails in it. A trailing slash of either directory is not
+    /// part of their paths.
     Files(std::string resources, std::string documents, std::optional<int> documentsFolder = {},
           Say say = {});
     Files(const Files&) = delete;
@@ -174,6 +177,11 @@ public:
 
     /// Temporary file, flush to disk, rename: on any failure the old file stays as it was.
     FileChange write(const std::string& name, std::string_view bytes) const;
+    /// The same, saying nothing, so that it may run on any thread: tell() says it later, on the thread that
+    /// may say things. It knows nothing of the documents left alone, which are the event thread's tables.
+    FileChange writeQuietly(const std::string& name, std::string_view bytes) const;
+    /// What `say` hears of a write. Safe on any thread.
+    void tell(const std::string& name, const FileChange& change) const;
     /// A write of the document that failed before it could begin, such as one for whose bytes there was
     /// not memory enough: said, and answered, as a failed write is.
     FileChange failedWrite(const std::string& name, int error) const;
@@ -206,8 +214,6 @@ public:
     bool makeDirectory(const std::string& name) const;
 
 private:
-    FileChange writeOnce(const std::string& name, std::string_view bytes) const;
-    void tell(const std::string& name, const FileChange& change) const;
     std::string documentPath(const std::string& name) const;
     /// The bytes of a table, or nothing: see readTable().
     std::optional<std::string> tableBytes(const std::string& name) const;
@@ -218,6 +224,7 @@ private:
     int documentsFolder_ = -1;
     int documentsError_ = 0;
     Say say_;
+    mutable std::mutex telling_;
     /// The failure last said for each file that cannot be written now.
     mutable std::map<std::string, int> failing_;
     /// Documents that are not to be written in this run, with the error that their writes answer.

@@ -289,6 +289,53 @@ TEST(PictureHeaders, AreReadAsTheDecoderReadsThem) {
     EXPECT_EQ(pixelsOf(paddedTo(blackPng(64), largestPictureBytes + 1)), std::nullopt);
 }
 
+TEST(PictureHeaders, TellWhatTheDecoderHoldsOfTheWholePicture) {
+    constexpr int side = 64;
+    const Bitmap picture = noise(side);
+    // Blocks of 8 x 8 coefficients of two bytes each.
+    constexpr double coefficients = (side / 8) * (side / 8) * 64 * 2;
+    const auto rgbRows = [&](int y, unsigned char* row) {
+        for (int x = 0; x < side; ++x) std::copy_n(&picture.rgba[4UL * (y * side + x)], 3, row + 3 * x);
+    };
+    const auto jpegWith = [&](bool isSubsampled, std::vector<jpeg_scan_info> script) {
+        return writeJpeg(
+            {.width = side, .height = side, .isSubsampled = isSubsampled},
+            [&](jpeg_compress_struct& jpeg) {
+                if (script.empty()) return jpeg_simple_progression(&jpeg);
+                jpeg.scan_info = script.data();
+                jpeg.num_scans = static_cast<int>(script.size());
+            },
+            rgbRows);
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        double wholeBytes;
+    } cases[]{
+        {"OneScan", jpegOf(picture, JpegColours::ycbcr), 0},
+        {"Progressive", progressiveJpegOf(picture, JpegColours::ycbcr), 3 * coefficients},
+        {"ProgressiveGrey", progressiveJpegOf(picture, JpegColours::grey), coefficients},
+        // The colours have a quarter of the blocks each.
+        {"Progressive420", jpegWith(true, {}), 1.5 * coefficients},
+        // Not progressive, but each colour in a scan of its own.
+        {"ScanForEachColour",
+         jpegWith(false, {{1, {0}, 0, 63, 0, 0}, {1, {1}, 0, 63, 0, 0}, {1, {2}, 0, 63, 0, 0}}),
+         3 * coefficients},
+        {"Png", pngOf(picture), 0},
+        {"InterlacedPng", pngOf(picture, true), 4 * side * side},
+    };
+    for (const auto& [name, bytes, wholeBytes] : cases) {
+        const auto header = pictureHeaderOf(bytes);
+        ASSERT_TRUE(header) << name;
+        EXPECT_EQ(header->wholeBytes, wholeBytes) << name;
+        // Decoded whole, a JPEG holds its pixels beside its coefficients; an interlaced PNG's whole is them.
+        const double pixels = 4 * side * side;
+        const bool isJpeg = header->format == PictureFormat::jpeg;
+        EXPECT_GE(decodingBytes(*header), isJpeg ? wholeBytes + pixels : pixels) << name;
+        EXPECT_GE(decodingBytes(*header, Size(1, 1)), wholeBytes) << name;
+    }
+}
+
 struct DecodedPicture {
     std::string name;
     std::function<std::string(const Bitmap&)> encode;

@@ -2,6 +2,7 @@
 // them.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -9,7 +10,9 @@
 #include <filesystem>
 #include <future>
 
+#include "simulator/recording_host.hpp"
 #include "support/downloaded_pictures.hpp"
+#include "support/failing_calls.hpp"
 #include "support/test_device.hpp"
 
 namespace ashvolo {
@@ -187,6 +190,102 @@ TEST_F(RealTimeTextures, AreDrawnOnceTheyAreDecodedWithoutHoldingUpAFrame) {
     }
     finishPictureWork(device.engine().pictureWork);
     EXPECT_THAT(middleOf(device.render()), testing::ElementsAreArray(red));
+}
+
+TEST_F(RealTimeTextures, KeptPicturesAreWrittenAndFlushedAwayFromTheStep) {
+    Engine& engine = device.engine();
+    finishPictureWork(engine.pictureWork);  // Its threads are made now, and so flush as they may.
+    const std::string picture = plainPng(8, 8, red);
+    std::optional<KeptPicture> kept;
+    // A step that flushed a file would wait for the disk, for whole frames when it is busy.
+    withFailingCalls({{SYS_fsync, EIO}, {SYS_fdatasync, EIO}}, [&] {
+        textures.keep(engine.stage, "icon.png", picture, largestPicture,
+                      [&](KeptPicture answer) { kept = answer; });
+        stepAfterTheWork();
+    });
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->outcome, KeptPicture::Outcome::kept);
+    EXPECT_EQ(kept->pixels, Size(8, 8));
+    EXPECT_EQ(files.read(document("icon.png")), picture);
+    EXPECT_EQ(textures.verdictOn(document("icon.png")), true) << "known as checked";
+}
+
+TEST_F(RealTimeTextures, KeptPicturesAreSettledWhenNobodyWaitsForTheAnswerAnyMore) {
+    Engine& engine = device.engine();
+    auto gone = engine.stage.addGroup();
+    int answers = 0;
+    for (const char* name : {"icon.png", "missing/icon.png"})
+        textures.keep(*gone, name, plainPng(8, 8), largestPicture, [&](KeptPicture) { ++answers; });
+    finishPictureWork(engine.pictureWork);
+    EXPECT_THAT(device.host().console, testing::IsEmpty()) << "said only on a step";
+    gone.remove();
+    device.wait(stepDuration);
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(textures.verdictOn(document("icon.png")), true) << "the version written is known as checked";
+    EXPECT_THAT(device.host().console, testing::ElementsAre("Could not save " + device.documents() +
+                                                            "/missing/icon.png: No such file or directory"));
+}
+
+TEST_F(DocumentTextures, KeepWritesNothingForAnOwnerGoneInTheStepInWhichItBegan) {
+    Engine& engine = device.engine();
+    auto gone = engine.stage.addGroup();
+    bool isAnswered = false;
+    textures.keep(*gone, "icon.png", plainPng(8, 8), largestPicture, [&](KeptPicture) { isAnswered = true; });
+    gone.remove();
+    // However quick the threads are, so that a scripted run leaves the same files on any machine.
+    finishPictureWork(engine.pictureWork);
+    device.wait(100ms);
+    EXPECT_FALSE(isAnswered);
+    EXPECT_FALSE(files.exists(document("icon.png")));
+}
+
+TEST(PictureWork, StartsWorkInTurnOnlyWhileItFitsInTheBudgetAndALargerPieceAlone) {
+    constexpr double budget = PictureWork::memoryBudget;
+    const double sizes[]{budget / 2, budget / 2, budget / 4, 2 * budget, 1, budget / 2};
+    constexpr size_t count = std::size(sizes);
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<size_t> begun;
+    std::vector<double> heldWhenBegun(count);
+    double held = 0;
+    std::array<std::promise<void>, count> letGo;
+    {
+        PictureWork work(false);
+        for (size_t piece = 0; piece < count; ++piece)
+            work.start(std::make_shared<PictureJob<bool>>(
+                [&, piece, going = letGo[piece].get_future().share()](const PictureWork::Admit& admit) {
+                    admit(sizes[piece]);
+                    {
+                        const std::scoped_lock lock(mutex);
+                        begun.push_back(piece);
+                        heldWhenBegun[piece] = held += sizes[piece];
+                    }
+                    changed.notify_all();
+                    going.wait();
+                    const std::scoped_lock lock(mutex);
+                    held -= sizes[piece];
+                    return true;
+                }));
+        // However long a loaded machine takes to begin them.
+        const auto untilBegun = [&](size_t pieces) {
+            std::unique_lock lock(mutex);
+            return changed.wait_for(lock, 60s, [&] { return begun.size() >= pieces; });
+        };
+        EXPECT_TRUE(untilBegun(2));
+        letGo[0].set_value();
+        EXPECT_TRUE(untilBegun(3));
+        letGo[1].set_value();
+        letGo[2].set_value();
+        EXPECT_TRUE(untilBegun(4)) << "the larger one waits for room, and no longer";
+        letGo[3].set_value();
+        EXPECT_TRUE(untilBegun(count)) << "nor do those behind it";
+        for (size_t piece = 4; piece < count; ++piece) letGo[piece].set_value();
+    }
+    EXPECT_THAT(begun, testing::ElementsAre(0, 1, 2, 3, 4, 5));
+    for (size_t piece = 0; piece < count; ++piece)
+        EXPECT_TRUE(heldWhenBegun[piece] <= budget || heldWhenBegun[piece] == sizes[piece])
+            << piece << " began beside " << (heldWhenBegun[piece] - sizes[piece]) / budget
+            << " of the budget";
 }
 
 TEST(PictureWork, EndsWithItsEngineWhateverIsUnderWay) {

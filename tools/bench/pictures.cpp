@@ -171,10 +171,11 @@ JpegScans scansOf(std::vector<jpeg_scan_info> script, bool isArithmetic = false)
 }
 
 /// Of RGB rows, stored as libjpeg stores them by default, in YCbCr.
-std::string jpegOf(int side, int quality, const JpegScans& setScans, const RowMaker& makeRow) {
+std::string jpegOf(int side, int quality, const JpegScans& setScans, const RowMaker& makeRow,
+                   bool isSubsampled = false) {
     std::vector<unsigned char> row(3UL * side);
-    return writeJpeg({.width = side, .height = side, .quality = quality}, setScans,
-                     [&](int y, unsigned char* into) {
+    return writeJpeg({.width = side, .height = side, .quality = quality, .isSubsampled = isSubsampled},
+                     setScans, [&](int y, unsigned char* into) {
                          makeRow(y, row);
                          std::ranges::copy(row, into);
                      });
@@ -225,9 +226,12 @@ void benchPicture(std::string_view name, const std::string& bytes, std::optional
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         const double peak = (usage.ru_maxrss * 1024.0 - static_cast<double>(before)) / (1 << 20);
-        fmt::print("{:<58} {:>9} {:>9} {:>12} {:>8.0f} {:>8.0f}\n", name, sizeText(bytes.size()),
+        // What the work on pictures counts for it in its budget, besides the bytes, which were held before.
+        const auto header = pictureHeaderOf(bytes);
+        const double estimate = header ? decodingBytes(*header, fit) / (1 << 20) : 0;
+        fmt::print("{:<58} {:>9} {:>9} {:>12} {:>8.0f} {:>8.0f} {:>9.0f}\n", name, sizeText(bytes.size()),
                    sizeText(fit), bitmap ? sizeText(Size(bitmap->width, bitmap->height)) : "refused", time,
-                   peak);
+                   peak, estimate);
         std::fflush(stdout);
         _exit(0);
     }
@@ -254,6 +258,8 @@ void benchPictures() {
         {"JPEG of noise, progressive, 20 scans", costliest},
         {"JPEG of noise, progressive, 10 scans of libjpeg's",
          [] { return jpegOf(side, 28, libjpegsScans, noise(2)); }},
+        {"JPEG of noise, progressive, 4:2:0, 10 scans of libjpeg's",
+         [] { return jpegOf(side, 40, libjpegsScans, noise(10), true); }},
         {"JPEG of noise, one scan", oneScanOfNoise},
         {"PNG, 8 bits, Paeth", paeth},
         {"PNG, 16 bits, interlaced, Paeth", interlaced},
@@ -283,7 +289,8 @@ void benchPictures() {
     };
     fmt::print("\nPictures of {} x {} at most and {} MB, each decoded in a process of its own:\n", side, side,
                largestPictureBytes >> 20);
-    fmt::print("{:<58} {:>9} {:>9} {:>12} {:>8} {:>8}\n", "", "size", "fit", "decoded", "ms", "peak MB");
+    fmt::print("{:<58} {:>9} {:>9} {:>12} {:>8} {:>8} {:>9}\n", "", "size", "fit", "decoded", "ms", "peak MB",
+               "estimate");
     for (const Case& picture : cases) benchPicture(picture.name, picture.bytes(), picture.fit);
 }
 

@@ -23,6 +23,7 @@ std::string writeJpeg(const JpegLayout& layout, const JpegScans& setScans, const
     jpeg_set_quality(&jpeg, layout.quality, TRUE);
     for (int component = 0; component < jpeg.num_components; ++component)
         jpeg.comp_info[component].h_samp_factor = jpeg.comp_info[component].v_samp_factor = 1;
+    if (layout.isSubsampled) jpeg.comp_info[0].h_samp_factor = jpeg.comp_info[0].v_samp_factor = 2;
     setScans(jpeg);
 
     jpeg_start_compress(&jpeg, TRUE);

@@ -19,6 +19,8 @@ struct JpegLayout {
     J_COLOR_SPACE input = JCS_RGB;
     std::optional<J_COLOR_SPACE> stored{};  ///< libjpeg's choice for the input when absent.
     int quality = 95;
+    /// The colours at half the resolution both ways (4:2:0), as most cameras and tools store them.
+    bool isSubsampled = false;
 };
 
 /// Fills row `y`, of `width` times `inputComponents` bytes.
@@ -26,7 +28,8 @@ using JpegRows = std::function<void(int y, unsigned char* row)>;
 /// Sets the scans on the compressor, whose colours are set already; leaving them gives one scan.
 using JpegScans = std::function<void(jpeg_compress_struct& jpeg)>;
 
-/// No component subsampled, so that every one has as many blocks as the picture has.
+/// Unless the layout says so, no component subsampled, so that every one has as many blocks as the picture
+/// has.
 std::string writeJpeg(const JpegLayout& layout, const JpegScans& setScans, const JpegRows& fillRow);
 
 /// With a stuffed zero right after the start marker, which makes a walk of the markers read a frame header of

@@ -159,6 +159,7 @@ struct JpegReading {
     jpeg_decompress_struct jpeg{};
     JpegErrors errors{};
     jpeg_progress_mgr progress{};
+    double wholeBytes = 0;  ///< See PictureHeader.
     std::vector<unsigned char> row;
     std::optional<Reduction> reduction;
 
@@ -180,6 +181,18 @@ struct JpegReading {
 bool readJpegHeader(JpegReading& reading) {
     jpeg_read_header(&reading.jpeg, TRUE);
     const J_COLOR_SPACE colours = reading.jpeg.jpeg_color_space;
+    // A file of several scans is decoded into all of its coefficients first, and each component's are held
+    // in whole blocks, for a whole number of its samples.
+    if (jpeg_has_multiple_scans(&reading.jpeg))
+        for (const jpeg_component_info& component :
+             std::span(reading.jpeg.comp_info, reading.jpeg.num_components)) {
+            const auto blocks = [](JDIMENSION count, int multiple) {
+                return std::ceil(1.0 * count / multiple) * multiple;
+            };
+            reading.wholeBytes += blocks(component.width_in_blocks, component.h_samp_factor) *
+                                  blocks(component.height_in_blocks, component.v_samp_factor) *
+                                  sizeof(JBLOCK);
+        }
     return (colours == JCS_GRAYSCALE || colours == JCS_YCbCr || colours == JCS_RGB) &&
            !reading.jpeg.arith_code;
 }
@@ -353,13 +366,19 @@ std::int64_t bigEndian(std::span<const unsigned char> bytes) {
     return value;
 }
 
-/// The header chunk comes first, after the signature.
-std::optional<Size> pngSize(std::span<const unsigned char, 24> start) {
+/// The signature and the header chunk's data, which comes first.
+using PngStart = std::array<unsigned char, 29>;
+
+std::optional<PictureHeader> pngHeader(const PngStart& start) {
     constexpr std::int64_t signatureRest = 0x4e470d0a1a0a, headerLength = 13, headerType = 0x49484452;
-    if (bigEndian(start.subspan(2, 6)) != signatureRest || bigEndian(start.subspan(8, 4)) != headerLength ||
-        bigEndian(start.subspan(12, 4)) != headerType)
+    const std::span<const unsigned char> bytes(start);
+    if (bigEndian(bytes.subspan(2, 6)) != signatureRest || bigEndian(bytes.subspan(8, 4)) != headerLength ||
+        bigEndian(bytes.subspan(12, 4)) != headerType)
         return {};
-    return Size{bigEndian(start.subspan(16, 4)), bigEndian(start.subspan(20, 4))};
+    const Size pixels{bigEndian(bytes.subspan(16, 4)), bigEndian(bytes.subspan(20, 4))};
+    // Decoded to four bytes a pixel.
+    const bool isInterlaced = start[28] != 0;
+    return PictureHeader{PictureFormat::png, pixels, isInterlaced ? 4 * pixels.width * pixels.height : 0};
 }
 
 struct FileCloser {
@@ -384,41 +403,56 @@ std::optional<PictureHeader> readPictureHeader(const std::string& path) {
     if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) return {};
     const long size = std::ftell(file.get());
     std::rewind(file.get());
-    std::array<unsigned char, 24> start{};
+    PngStart start{};
     if (size < 0 || static_cast<size_t>(size) > largestPictureBytes ||
         std::fread(start.data(), 1, start.size(), file.get()) < 2)
         return {};
-    if (start[0] == 0x89 && start[1] == 'P') {
-        const auto size = pngSize(start);
-        if (!size) return {};
-        return PictureHeader{PictureFormat::png, *size};
-    }
+    if (start[0] == 0x89 && start[1] == 'P') return pngHeader(start);
     if (start[0] != 0xff || start[1] != 0xd8) return {};
     // As the decoder reads it, which a reading of our own could not promise.
     std::rewind(file.get());
     JpegReading reading;
     if (!readJpegFileHeader(reading, file.get())) return {};
-    return PictureHeader{PictureFormat::jpeg, sizeOf(reading)};
+    return PictureHeader{PictureFormat::jpeg, sizeOf(reading), reading.wholeBytes};
 }
 
 std::optional<PictureHeader> pictureHeaderOf(std::string_view bytes) {
     if (bytes.size() > largestPictureBytes) return {};
     if (bytes.starts_with("\x89PNG")) {
-        std::array<unsigned char, 24> start{};
+        PngStart start{};
         if (bytes.size() < start.size()) return {};
         std::memcpy(start.data(), bytes.data(), start.size());
-        const auto size = pngSize(start);
-        if (!size) return {};
-        return PictureHeader{PictureFormat::png, *size};
+        return pngHeader(start);
     }
     if (!bytes.starts_with("\xff\xd8")) return {};
     JpegReading reading;
     if (!readJpegBytesHeader(reading, bytes)) return {};
-    return PictureHeader{PictureFormat::jpeg, sizeOf(reading)};
+    return PictureHeader{PictureFormat::jpeg, sizeOf(reading), reading.wholeBytes};
 }
 
 bool isAffordable(Size pixels, int largestSide) {
     return std::min(pixels.width, pixels.height) >= 1 && std::max(pixels.width, pixels.height) <= largestSide;
+}
+
+double decodingBytes(const PictureHeader& header, std::optional<Size> fit) {
+    const Size pixels = header.pixels, size = sizeFor(pixels, fit);
+    const bool isJpeg = header.format == PictureFormat::jpeg;
+    // As the decoders above go about it: libjpeg at its own reduction, then either reduced row by row.
+    const double scale = isJpeg ? 1.0 / reductionFor(pixels, size) : 1;
+    const Size decoded{std::ceil(pixels.width * scale), std::ceil(pixels.height * scale)};
+    const bool isReduced = decoded != size;
+    const double result = 4 * size.width * size.height;
+    // libjpeg holds a few rows of blocks of each component, and the rows that it makes of them; libpng two
+    // rows of up to eight bytes a pixel. Each has a state of its own besides, libpng's with its inflater. All
+    // are taken generously.
+    constexpr double jpegBytesPerColumn = 256, pngBytesPerColumn = 32, decoderBytes = 1 << 20;
+    const double rows =
+        decoderBytes + (isJpeg ? jpegBytesPerColumn * decoded.width : pngBytesPerColumn * pixels.width);
+    // A row as it comes, where each source column begins, and three rows of sums of the result's columns.
+    const double reduction = isReduced ? 12 * decoded.width + 3 * 4 * 8 * size.width : 0;
+    // An interlaced PNG that is not reduced is the result itself.
+    const double whole = !isJpeg && !isReduced ? 0 : header.wholeBytes;
+    return whole + result + rows + reduction;
 }
 
 std::optional<Bitmap> decodeBitmap(const std::string& path, int largestSide) {

@@ -30,6 +30,10 @@ enum class PictureFormat { png, jpeg };
 struct PictureHeader {
     PictureFormat format;
     Size pixels;
+    /// What its decoder holds of the whole picture, whatever it is decoded to: the coefficients of a JPEG of
+    /// several scans, progressive or not, and the pixels of an interlaced PNG, which comes whole only at its
+    /// end. The others are decoded a few rows at a time.
+    double wholeBytes = 0;
 };
 
 /// Reads only the first bytes, and for a JPEG the segments before its first scan, as its decoder reads them.
@@ -41,6 +45,10 @@ std::optional<PictureHeader> pictureHeaderOf(std::string_view bytes);
 
 /// At least a pixel, and no side longer than `largestSide`.
 bool isAffordable(Size pixels, int largestSide);
+
+/// What decoding the picture to `fit` (see decodeBitmapBytes()) holds at its peak, besides its bytes: its
+/// `wholeBytes`, the rows that its decoder and the reduction hold, and the result.
+double decodingBytes(const PictureHeader& header, std::optional<Size> fit = {});
 
 /// Of a PNG or JPEG file. Nothing for any other format, nor for a picture with a side longer than
 /// `largestSide`, which is known from its header before anything is decoded. Nothing either for a file that

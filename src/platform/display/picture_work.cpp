@@ -49,13 +49,41 @@ void PictureWork::work(std::stop_token stop) {
         const std::shared_ptr<Job> job = std::move(queue_.front());
         queue_.pop_front();
         if (!job->isDropped_.load(std::memory_order_relaxed)) {
+            const std::uint64_t turn = nextTurn_++;
+            turns_.insert(turn);
+            double held = 0;
             lock.unlock();
-            job->run();
+            job->run([this, turn, &held](double bytes) { admit(turn, bytes, held); });
             lock.lock();
+            // One that admitted nothing lets those behind it go on.
+            turns_.erase(turn);
+            if (held > 0) {
+                --holders_;
+                // Summed and taken away in other orders, the estimates would leave rounding errors.
+                heldTogether_ = holders_ == 0 ? 0 : heldTogether_ - held;
+            }
+            room_.notify_all();
         }
         job->isDone_.store(true, std::memory_order_release);
         done_.notify_all();
     }
+}
+
+void PictureWork::admit(std::uint64_t turn, double bytes, double& held) {
+    std::unique_lock lock(mutex_);
+    if (!turns_.contains(turn)) return;  // It has admitted what it holds already.
+    // In turn, so that no piece waits for ever behind smaller ones that keep coming, and never beyond the
+    // budget, but for one that is larger by itself. Those that hold room take none, so they end.
+    room_.wait(lock, [&] {
+        return *turns_.begin() == turn && (holders_ == 0 || heldTogether_ + bytes <= memoryBudget);
+    });
+    turns_.erase(turn);
+    if (bytes > 0) {
+        held = bytes;
+        heldTogether_ += bytes;
+        ++holders_;
+    }
+    room_.notify_all();  // The next in turn may fit as well.
 }
 
 }  // namespace ashvolo

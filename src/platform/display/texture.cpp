@@ -17,33 +17,41 @@ File hdVariant(File file) {
 /// A check holds no more than this of the picture: only whether it decodes is wanted.
 constexpr Size checkedFit{1, 1};
 
-bool isPicture(std::string_view bytes, const std::optional<PictureHeader>& header, int largestSide) {
-    return header && isAffordable(header->pixels, largestSide) &&
-           decodeBitmapBytes(bytes, largestSide, checkedFit).has_value();
+/// Decoded only once what that holds is admitted.
+bool isPicture(std::string_view bytes, const std::optional<PictureHeader>& header, int largestSide,
+               const PictureWork::Admit& admit) {
+    if (!header || !isAffordable(header->pixels, largestSide)) return false;
+    admit(bytes.size() + decodingBytes(*header, checkedFit));
+    return decodeBitmapBytes(bytes, largestSide, checkedFit).has_value();
 }
 
 }  // namespace
 
-std::optional<Bitmap> decodeTexture(const Files& files, const Texture& texture) {
+std::optional<Bitmap> decodeTexture(const Files& files, const Texture& texture,
+                                    const PictureWork::Admit& admit) {
     if (texture.path.empty()) return {};
     if (!texture.document) return decodeBitmap(texture.path);
     // Through the documents folder, never waiting, and only the version that was checked.
     const FileContents contents = files.readWhole(texture.document->file, largestPictureBytes);
     if (!contents.bytes || contents.identity != texture.document->version) return {};
+    if (const auto header = pictureHeaderOf(*contents.bytes); header && admit)
+        admit(contents.bytes->size() + decodingBytes(*header, texture.held));
     return decodeBitmapBytes(*contents.bytes, texture.document->largestSide, texture.held);
 }
 
 /// A check under way, or one whose answer was known and waits for the next step.
 struct Textures::Check : TaskState {
-    Check(Engine& engine, std::shared_ptr<PictureWork::Job> job, std::function<void()> finish)
+    Check(Engine& engine, std::shared_ptr<PictureWork::Job> job, Callback settle, Callback finish)
         : TaskState(listenerCount(engine)),
           job(std::move(job)),
+          settle(std::move(settle)),
           finish(std::move(finish)),
           startedAt(engine.now()) {}
 
     std::shared_ptr<PictureWork::Job> job;  ///< None for an answer that was known.
-    std::function<void()> finish;
+    Callback settle, finish;
     Duration startedAt;
+    bool isGiven = false;  ///< Its job, to the threads.
 };
 
 std::optional<bool> Textures::Findings::verdict(int largestSide) const {
@@ -137,21 +145,22 @@ Request Textures::check(Owner& owner, const File& file, int largestSide,
         return findings.header->pixels;
     };
     if (const Findings* known = findingsOn(file); known && known->verdict(largestSide).has_value())
-        return answerLater(owner, {},
+        return answerLater(owner, {}, {},
                            [answer = std::move(answer), size = sizeIfPicture(*known)] { answer(size); });
 
     const Files& files = engine_.files;
-    auto job = std::make_shared<PictureJob<Finding>>([&files, file, largestSide] {
+    auto job = std::make_shared<PictureJob<Finding>>([&files, file,
+                                                      largestSide](const PictureWork::Admit& admit) {
         FileContents contents = files.readWhole(file, largestPictureBytes);
         // A read that fails says nothing of the file, which is tried again by the next check.
         if (!contents.bytes) return Finding{};
         Finding finding{.identity = contents.identity, .findings = {pictureHeaderOf(*contents.bytes), {}}};
         const auto& header = finding.findings.header;
         if (header && isAffordable(header->pixels, largestSide))
-            finding.findings.decodes = isPicture(*contents.bytes, header, largestSide);
+            finding.findings.decodes = isPicture(*contents.bytes, header, largestSide, admit);
         return finding;
     });
-    return answerLater(owner, job, [this, job, answer = std::move(answer), sizeIfPicture] {
+    return answerLater(owner, job, {}, [this, job, answer = std::move(answer), sizeIfPicture] {
         const std::optional<Finding>& finding = job->result();
         if (!finding || !finding->identity) return answer({});
         learn(*finding);
@@ -161,32 +170,56 @@ Request Textures::check(Owner& owner, const File& file, int largestSide,
 
 Request Textures::keep(Owner& owner, const std::string& name, std::string bytes, int largestSide,
                        std::function<void(KeptPicture)> answer) {
-    auto job = std::make_shared<PictureJob<Finding>>([bytes = std::move(bytes), largestSide]() mutable {
-        Finding finding{.identity = {}, .findings = {pictureHeaderOf(bytes), {}}};
-        finding.findings.decodes = isPicture(bytes, finding.findings.header, largestSide);
-        if (*finding.findings.decodes) finding.bytes = std::move(bytes);
-        return finding;
-    });
-    return answerLater(owner, job, [this, job, name, answer = std::move(answer)] {
-        using Outcome = KeptPicture::Outcome;
-        std::optional<Finding>& finding = job->result();
-        if (!finding || finding->findings.decodes != true) return answer({});
-        const Files& files = engine_.files;
-        // Written only now, so that no file that is no picture ever stands under the name, even for a while.
-        if (!files.write(name, finding->bytes)) return answer({Outcome::notWritten});
-        finding->identity = files.identify(document(name));
+    const Files& files = engine_.files;
+    auto job = std::make_shared<PictureJob<Finding>>(
+        [&files, name, bytes = std::move(bytes), largestSide](const PictureWork::Admit& admit) {
+            Finding finding{.identity = {}, .findings = {pictureHeaderOf(bytes), {}}};
+            finding.findings.decodes = isPicture(bytes, finding.findings.header, largestSide, admit);
+            // Written only once it has decoded, so that no file that is no picture ever stands under the
+            // name, even for a while; and here, because flushing it to the disk may take longer than several
+            // frames.
+            if (*finding.findings.decodes) {
+                finding.written = files.writeQuietly(name, bytes);
+                finding.identity = finding.written->written;
+            }
+            return finding;
+        });
+    const auto settle = [this, job, name] {
+        const std::optional<Finding>& finding = job->result();
+        if (!finding || !finding->written) return;
+        engine_.files.tell(name, *finding->written);
         if (finding->identity) learn(*finding);
+    };
+    return answerLater(owner, job, settle, [job, answer = std::move(answer)] {
+        using Outcome = KeptPicture::Outcome;
+        const std::optional<Finding>& finding = job->result();
+        if (!finding || finding->findings.decodes != true) return answer({});
+        if (!*finding->written) return answer({Outcome::notWritten});
         answer({Outcome::kept, finding->findings.header->pixels});
     });
 }
 
-Request Textures::answerLater(Owner& owner, std::shared_ptr<PictureWork::Job> job, Callback finish) {
-    auto check = std::make_shared<Check>(engine_, job, std::move(finish));
+Request Textures::answerLater(Owner& owner, std::shared_ptr<PictureWork::Job> job, Callback settle,
+                              Callback finish) {
+    auto check = std::make_shared<Check>(engine_, std::move(job), std::move(settle), std::move(finish));
     owner.adopt(check);
     if (check->hasEnded()) return {};
-    if (job) work_.start(std::move(job));
+    // A scripted run gives it to the threads on its next step (see poll()).
+    if (check->job && !work_.waitsForWork()) give(*check);
     checks_.push_back(check);
     return Request(check);
+}
+
+void Textures::give(Check& check) {
+    check.isGiven = true;
+    work_.start(check.job);
+}
+
+bool Textures::forget(Check& check) {
+    if (!check.hasEnded()) return false;
+    if (check.job) check.job->drop();
+    if (check.settle && check.isGiven) unsettled_.emplace_back(check.job, std::move(check.settle));
+    return true;
 }
 
 void Textures::learn(const Finding& finding) {
@@ -196,26 +229,37 @@ void Textures::learn(const Finding& finding) {
 }
 
 void Textures::poll() {
-    const auto hasEnded = [](const std::shared_ptr<Check>& check) {
-        if (!check->hasEnded()) return false;
-        if (check->job) check->job->drop();
-        return true;
+    const auto hasEnded = [this](const std::shared_ptr<Check>& check) { return forget(*check); };
+    const auto settleDone = [this] {
+        std::erase_if(unsettled_, [](const auto& work) {
+            if (!work.first->isDone()) return false;
+            work.second();
+            return true;
+        });
     };
     std::erase_if(checks_, hasEnded);
     // Those that began in this step, in the answer to a request say, are answered on the next.
     const auto isDue = [now = engine_.now()](const Check& check) { return check.startedAt < now; };
-    if (work_.waitsForWork())
+    if (work_.waitsForWork()) {
+        // Given to the threads only now, so that the work of a check whose owner went in the step in which it
+        // began never begins, however quick the threads are: what the work does is the same on any machine.
+        for (const auto& check : checks_)
+            if (check->job && isDue(*check) && !check->isGiven) give(*check);
         for (const auto& check : checks_)
             if (check->job && isDue(*check)) work_.waitFor(*check->job);
+    }
+    settleDone();
 
     // By index, because answers start checks.
     for (size_t i = 0, count = checks_.size(); i < count; ++i) {
         Check& check = *checks_[i];
         if (check.hasEnded() || !isDue(check) || (check.job && !check.job->isDone())) continue;
         check.end();
+        if (const Callback settle = std::exchange(check.settle, {})) settle();
         engine_.guard([&check] { check.finish(); });
     }
     std::erase_if(checks_, hasEnded);
+    settleDone();
 }
 
 Size Textures::heldSize(Size pixels, std::optional<Size> drawnAt) const {

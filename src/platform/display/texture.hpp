@@ -37,8 +37,9 @@ struct Texture {
 };
 
 /// The texture's picture as it is drawn, on any thread: a document only in the version that was checked, and
-/// reduced to the pixels that it is held at.
-std::optional<Bitmap> decodeTexture(const Files& files, const Texture& texture);
+/// reduced to the pixels that it is held at. With `admit`, a document is decoded once that lets it.
+std::optional<Bitmap> decodeTexture(const Files& files, const Texture& texture,
+                                    const PictureWork::Admit& admit = {});
 
 /// What a document is taken for.
 struct PictureLimits {
@@ -83,7 +84,8 @@ public:
     Request check(Owner& owner, const File& file, int largestSide,
                   std::function<void(std::optional<Size>)> answer);
     /// Checks the bytes as check() does a file, and writes them to the document `name` only when they are
-    /// such a picture. The version written is then known as checked.
+    /// such a picture, both away from the step, which hears only how it went. The version written is then
+    /// known as checked, even when nobody waits for the answer any more.
     Request keep(Owner& owner, const std::string& name, std::string bytes, int largestSide,
                  std::function<void(KeptPicture)> answer);
     /// Hands the answers that are ready to their owners, each on a step after the one in which its check
@@ -118,9 +120,9 @@ private:
 
     /// What a check found, away from the step.
     struct Finding {
-        std::optional<FileIdentity> identity;  ///< Of what was read, when it could be.
+        std::optional<FileIdentity> identity;  ///< Of what was read or written, when it could be.
         Findings findings;
-        std::string bytes{};  ///< Those to keep.
+        std::optional<FileChange> written{};  ///< By keep(), when it tried.
     };
 
     struct Check;
@@ -130,8 +132,14 @@ private:
     std::optional<Texture> inspect(const File& file, const PictureLimits& limits) const;
     /// Of the file as it is now; null when it has not been checked.
     const Findings* findingsOn(const File& file) const;
-    /// On a later step: `finish` runs once the job is done, if there is one.
-    Request answerLater(Owner& owner, std::shared_ptr<PictureWork::Job> job, Callback finish);
+    /// On a later step: `finish` runs once the job is done, if there is one, and `settle` just before it, or
+    /// alone once the job is done when the owner went while it was under way.
+    Request answerLater(Owner& owner, std::shared_ptr<PictureWork::Job> job, Callback settle,
+                        Callback finish);
+    void give(Check& check);
+    /// Whether the check has ended. The work of one whose owner went is dropped, unless it has begun: that is
+    /// settled once it is done.
+    bool forget(Check& check);
     /// Keeps what was found of a version that was read.
     void learn(const Finding& finding);
 
@@ -140,6 +148,8 @@ private:
     std::unordered_map<std::string, Entry> resources_, documents_;
     std::map<FileIdentity, Findings> checked_;
     std::vector<std::shared_ptr<Check>> checks_;  ///< In the order in which they began.
+    /// Of work whose owner went while it was under way, with what settles it.
+    std::vector<std::pair<std::shared_ptr<PictureWork::Job>, Callback>> unsettled_;
 };
 
 }  // namespace ashvolo

@@ -12,8 +12,9 @@ namespace {
 /// Each one at work holds a whole picture.
 constexpr size_t mostDecoders = 4;
 
-std::optional<PreparedPicture> prepare(const Files& files, const Texture& texture) {
-    auto bitmap = decodeTexture(files, texture);
+std::optional<PreparedPicture> prepare(const Files& files, const Texture& texture,
+                                       const PictureWork::Admit& admit = {}) {
+    auto bitmap = decodeTexture(files, texture, admit);
     if (!bitmap) return {};
     return PreparedPicture(std::move(*bitmap));
 }
@@ -47,7 +48,9 @@ bool PictureCache::loadNew() {
     const Files& files = engine_.files;
     for (const auto& texture : fromOutside) {
         auto decoding =
-            std::make_shared<Decoding>([&files, copy = *texture] { return prepare(files, copy); });
+            std::make_shared<Decoding>([&files, copy = *texture](const PictureWork::Admit& admit) {
+                return prepare(files, copy, admit);
+            });
         engine_.pictureWork.start(decoding);
         decoding_.emplace_back(texture, std::move(decoding));
     }
