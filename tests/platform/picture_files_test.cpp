@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <random>
 #include <span>
@@ -164,6 +165,31 @@ std::string damaged(std::string png, const std::string& chunkType) {
     return png;
 }
 
+/// A bit of the check of its compressed rows flipped, and the check of their chunk made to match, so that
+/// only the rows' own check tells that they may be damaged.
+std::string withDamagedRowsCheck(const std::string& png) {
+    const size_t type = png.find("IDAT");
+    size_t length = 0;
+    for (size_t at = type - 4; at < type; ++at) length = length << 8 | static_cast<unsigned char>(png[at]);
+    std::string rows = png.substr(type + 4, length);
+    rows.back() ^= 1;
+    return png.substr(0, type - 4) + pngChunk("IDAT", rows) + png.substr(type + 8 + length);
+}
+
+/// With `chunks` before its data, where image tools write them.
+std::string withChunks(std::string png, const std::string& chunks) {
+    return png.insert(png.find("IDAT") - 4, chunks);
+}
+
+std::string gammaChunk(double gamma) {
+    return pngChunk("gAMA", bigEndian(std::lround(gamma * 100'000), 4));
+}
+
+/// Of the rendering intent `intent`, of which 0 to 3 are known.
+std::string srgbChunk(char intent = 0) {
+    return pngChunk("sRGB", std::string(1, intent));
+}
+
 std::string withoutLast(std::string bytes, size_t count) {
     bytes.resize(bytes.size() - count);
     return bytes;
@@ -233,13 +259,16 @@ const PictureFile pictureFiles[]{
     {"ArithmeticJpegOfEmptyScans",
      [] { return withScansCut(jpegOf(noise(256), JpegColours::ycbcr, 20, JpegCoding::arithmetic), ""); },
      refused},
-    // libpng passes over a chunk that fails its check, with a warning: the picture would be drawn opaque, or
-    // in other greys.
+    // libpng would pass over a chunk that fails its check, with a warning: the picture would be drawn opaque,
+    // or in other greys.
     {"PngWithChunksBeforeItsData", chunkedPng, 64},
     {"PngOfADamagedTransparency", [] { return damaged(chunkedPng(), "tRNS"); }, refused},
     {"PngOfADamagedGamma", [] { return damaged(chunkedPng(), "gAMA"); }, refused},
     {"PngOfADamagedComment", [] { return damaged(chunkedPng(), "tEXt"); }, refused},
+    // libpng warns, and would draw the rows as they came.
     {"PngOfMoreDataThanItsRows", [] { return pngFollowedByZeros(1 << 20); }, refused},
+    // Only the check of the rows tells that they are damaged.
+    {"PngOfADamagedRowsCheck", [] { return withDamagedRowsCheck(pngOf(noise(16))); }, refused},
 };
 
 class PictureFiles : public testing::TestWithParam<PictureFile> {};
@@ -318,6 +347,38 @@ const DecodedPicture decodedPictures[]{
     {"InterlacedPngOfAPixel", [](const Bitmap& bitmap) { return pngOf(bitmap, true); }, pattern(1, 1)},
     {"InterlacedPngOfARow", [](const Bitmap& bitmap) { return pngOf(bitmap, true); }, pattern(5, 1)},
     {"InterlacedPngOfAColumn", [](const Bitmap& bitmap) { return pngOf(bitmap, true); }, pattern(1, 6)},
+    // libpng warns that the gamma does not match sRGB, which stands, as in browsers: image tools write a
+    // gamma of 1 beside it.
+    {"PngOfSrgbBesideAnotherGamma",
+     [](const Bitmap& bitmap) { return withChunks(pngOf(bitmap), srgbChunk() + gammaChunk(1)); },
+     pattern(33, 17)},
+    {"PngOfAnotherGammaBeforeSrgb",
+     [](const Bitmap& bitmap) { return withChunks(pngOf(bitmap), gammaChunk(1) + srgbChunk()); },
+     pattern(33, 17)},
+    // libpng warns, and passes over the chunk that it does not take.
+    {"PngOfAnUnknownSrgbIntent", [](const Bitmap& bitmap) { return withChunks(pngOf(bitmap), srgbChunk(7)); },
+     pattern(33, 17)},
+    {"PngOfTwoGammas",
+     [](const Bitmap& bitmap) { return withChunks(pngOf(bitmap), gammaChunk(1 / 2.2) + gammaChunk(1)); },
+     pattern(33, 17)},
+    {"PngOfAGammaOfZero", [](const Bitmap& bitmap) { return withChunks(pngOf(bitmap), gammaChunk(0)); },
+     pattern(33, 17)},
+    {"PngOfATransparentColourBesideAlpha",
+     [](const Bitmap& bitmap) { return withChunks(pngOf(bitmap), pngChunk("tRNS", std::string(6, '\0'))); },
+     pattern(33, 17)},
+    // Chunks that say nothing of the pixels as the game draws them, passed over unread.
+    {"PngOfAnOddColourProfile",
+     [](const Bitmap& bitmap) {
+         return withChunks(pngOf(bitmap), pngChunk("iCCP", std::string("odd\0\0", 5) + packed("no profile")));
+     },
+     pattern(33, 17)},
+    {"PngOfACommentWithoutAKeyword",
+     [](const Bitmap& bitmap) {
+         return withChunks(pngOf(bitmap), pngChunk("tEXt", std::string("\0made", 5)));
+     },
+     pattern(33, 17)},
+    {"PngOfAChunkOfItsOwn",
+     [](const Bitmap& bitmap) { return withChunks(pngOf(bitmap), pngChunk("prIv", "x")); }, pattern(33, 17)},
 };
 
 class DecodedPictures : public testing::TestWithParam<DecodedPicture> {};

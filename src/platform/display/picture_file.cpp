@@ -277,6 +277,17 @@ struct PngReading {
     png_longjmp(png, 1);
 }
 
+/// libpng warns of what it passes over or makes up. In a chunk that a decoder may pass over, an ancillary
+/// one, that is what the chunk says of the colours, or nothing of them: the pixels are whole, and drawn as
+/// browsers draw them, such as those of an sRGB chunk beside a gAMA of another value, as some image tools
+/// write them. In the others, the header, the palette, the data and the end, it is pixels wrong or missing,
+/// or data beyond the last row, which may inflate to gigabytes: such a picture is not kept. A chunk that
+/// fails its check is an error, whatever it is.
+void onPngWarning(png_structp png, png_const_charp) {
+    constexpr png_uint_32 ancillary = 0x20000000;  // The case of the first letter of the chunk's type.
+    if ((png_get_io_chunk_type(png) & ancillary) == 0) png_longjmp(png, 1);
+}
+
 PngReading& readingOf(png_structp png) {
     return *static_cast<PngReading*>(png_get_progressive_ptr(png));
 }
@@ -326,6 +337,10 @@ bool readPng(PngReading& reading, std::string_view bytes) {
     static constexpr png_byte kept[] = {'g', 'A', 'M', 'A', 0, 's', 'R', 'G', 'B', 0};
     png_set_keep_unknown_chunks(reading.png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_set_keep_unknown_chunks(reading.png, PNG_HANDLE_CHUNK_AS_DEFAULT, kept, sizeof kept / 5);
+    // A chunk that fails its check is refused whatever it is, rather than passed over with a warning; errors
+    // that libpng may pass over come as warnings, to be told apart as the others are.
+    png_set_crc_action(reading.png, PNG_CRC_DEFAULT, PNG_CRC_ERROR_QUIT);
+    png_set_benign_errors(reading.png, 1);
     png_set_progressive_read_fn(reading.png, &reading, onPngHeader, onPngRow, onPngEnd);
     // The library only reads the bytes, though its interface does not say so.
     auto* data = reinterpret_cast<png_bytep>(const_cast<char*>(bytes.data()));
@@ -338,9 +353,7 @@ std::optional<Bitmap> decodePng(std::string_view bytes, int largestSide, std::op
     PngReading reading;
     reading.largestSide = largestSide;
     reading.fit = fit;
-    // libpng warns of what it passes over or makes up, such as a chunk that fails its check, and draws the
-    // picture without it: such a picture is not kept.
-    reading.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, stopPng, stopPng);
+    reading.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, stopPng, onPngWarning);
     if (reading.png) reading.info = png_create_info_struct(reading.png);
     if (!reading.info || !readPng(reading, bytes)) return {};
     if (reading.reduction) return std::move(reading.reduction->result());

@@ -44,9 +44,10 @@ bool isAffordable(Size pixels, int largestSide);
 
 /// Of a PNG or JPEG file. Nothing for any other format, nor for a picture with a side longer than
 /// `largestSide`, which is known from its header before anything is decoded. Nothing either for a file that
-/// is cut or damaged (a PNG of which libpng warns at all), of more than `largestPictureBytes`, of more scans
-/// than any encoder writes, of arithmetic coding, or of printing inks (CMYK or YCCK). So what it costs is
-/// bounded by the side, the bytes and the scans: the same bytes are always decoded or always refused.
+/// is cut or damaged (a PNG with a chunk that fails its check, or of which libpng warns while it reads its
+/// header, palette, data or end), of more than `largestPictureBytes`, of more scans than any encoder writes,
+/// of arithmetic coding, or of printing inks (CMYK or YCCK). So what it costs is bounded by the side, the
+/// bytes and the scans: the same bytes are always decoded or always refused.
 std::optional<Bitmap> decodeBitmap(const std::string& path, int largestSide = largestPicture);
 /// The same, of a whole file's bytes. With a `fit`, a picture larger than that is reduced to `fittedSize`,
 /// so that no more is held than is drawn; one that fits already is decoded as without it. A JPEG is
