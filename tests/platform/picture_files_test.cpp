@@ -10,6 +10,7 @@
 #include <span>
 
 #include "platform/display/texture.hpp"
+#include "support/failing_calls.hpp"
 #include "support/pictures.hpp"
 #include "support/test_device.hpp"
 
@@ -215,9 +216,11 @@ struct PictureFile {
     std::function<std::string()> bytes;
     std::optional<int> side;  ///< Of what it decodes to; none when it is refused.
     int largestSide = largestPicture;
+    Undecoded failure = Undecoded::notAPicture;  ///< Of one that is refused.
 };
 
 constexpr std::nullopt_t refused = std::nullopt;
+constexpr Undecoded tooLarge = Undecoded::tooLarge;
 
 void PrintTo(const PictureFile& file, std::ostream* out) {
     *out << file.name;
@@ -226,13 +229,16 @@ void PrintTo(const PictureFile& file, std::ostream* out) {
 const PictureFile pictureFiles[]{
     {"Jpeg", smallJpeg, 16},
     {"JpegWithFillBytes", [] { return reframed(smallJpeg(), 16, 3); }, 16},
-    {"JpegOfThirtyThousand", [] { return reframed(smallJpeg(), 30'000); }, refused},
+    {"JpegOfThirtyThousand", [] { return reframed(smallJpeg(), 30'000); }, refused, largestPicture, tooLarge},
+    {"PhotographOfSixThousandByFour", [] { return photograph(6'000, 4'000); }, refused, largestPicture,
+     tooLarge},
     // A walk of the markers of our own read 16 x 16 there, and the decoder decoded 2000 x 2000.
     {"JpegWithAFrameHiddenBehindStuffing", [] { return withHiddenFrame(reframed(smallJpeg(), 2'000)); },
      refused, 1'024},
     {"Png", [] { return blackPng(64); }, 64},
-    {"PngOfTwelveThousand", [] { return blackPng(12'000); }, refused},
-    {"PngOfMoreBytesThanAnyPicture", [] { return paddedTo(blackPng(64), largestPictureBytes + 1); }, refused},
+    {"PngOfTwelveThousand", [] { return blackPng(12'000); }, refused, largestPicture, tooLarge},
+    {"PngOfMoreBytesThanAnyPicture", [] { return paddedTo(blackPng(64), largestPictureBytes + 1); }, refused,
+     largestPicture, tooLarge},
     // Whole and small, but no loader is trusted with a format whose claimed size is not read first.
     {"Gif", gif, refused},
     {"Bmp", bmp, refused},
@@ -276,9 +282,13 @@ class PictureFiles : public testing::TestWithParam<PictureFile> {};
 TEST_P(PictureFiles, DecodeOnlyWithinTheSizeThatIsChecked) {
     const TemporaryDirectory folder;
     folder.write("picture", GetParam().bytes());
-    const auto bitmap = decodeBitmap(folder.path() + "/picture", GetParam().largestSide);
+    const Decoded decoded = decodeBitmap(folder.path() + "/picture", GetParam().largestSide);
+    const auto& bitmap = decoded.bitmap;
     ASSERT_EQ(bitmap.has_value(), GetParam().side.has_value());
-    if (!bitmap) return;
+    if (!bitmap) {
+        EXPECT_EQ(decoded.failure, GetParam().failure);
+        return;
+    }
     EXPECT_EQ(bitmap->width, GetParam().side);
     EXPECT_EQ(bitmap->height, GetParam().side);
     EXPECT_EQ(bitmap->rgba.size(), 4UL * bitmap->width * bitmap->height);
@@ -387,7 +397,7 @@ TEST_P(DecodedPictures, HaveTheirPixels) {
     const TemporaryDirectory folder;
     const Bitmap& drawn = GetParam().bitmap;
     folder.write("picture", GetParam().encode(drawn));
-    const auto bitmap = decodeBitmap(folder.path() + "/picture");
+    const auto bitmap = decodeBitmap(folder.path() + "/picture").bitmap;
     ASSERT_TRUE(bitmap);
     ASSERT_EQ(bitmap->width, drawn.width);
     ASSERT_EQ(bitmap->height, drawn.height);
@@ -447,7 +457,7 @@ class ReducedPictures : public testing::TestWithParam<ReducedPicture> {};
 
 TEST_P(ReducedPictures, AreMeansByCoverageAndOpacity) {
     const ReducedPicture& picture = GetParam();
-    const auto bitmap = decodeBitmapBytes(picture.bytes(), largestPicture, picture.fit);
+    const auto bitmap = decodeBitmapBytes(picture.bytes(), largestPicture, picture.fit).bitmap;
     ASSERT_TRUE(bitmap);
     ASSERT_EQ(bitmap->width, picture.reduced.width);
     ASSERT_EQ(bitmap->height, picture.reduced.height);
@@ -457,6 +467,41 @@ TEST_P(ReducedPictures, AreMeansByCoverageAndOpacity) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ReducedPictures, testing::ValuesIn(reducedPictures),
+                         testing::PrintToStringParamName());
+
+/// How the decoders' memory may run short.
+struct MemoryShortage {
+    std::string name;
+    std::function<void(const std::function<void()>& work)> during;
+};
+
+void PrintTo(const MemoryShortage& shortage, std::ostream* out) {
+    *out << shortage.name;
+}
+
+const MemoryShortage memoryShortages[]{
+    {"AllocationsOfSixteenMegabytesFail",
+     [](const std::function<void()>& work) { withFailingCalls(failingAllocations(16 << 20), work); }},
+    {"LibjpegMayTakeSixteenMegabytes",
+     [](const std::function<void()>& work) {
+         const LimitedJpegMemory limit(16);
+         work();
+     }},
+};
+
+class MemoryShortDecoding : public testing::TestWithParam<MemoryShortage> {};
+
+TEST_P(MemoryShortDecoding, RefusesAPictureForWhatItIs) {
+    // libjpeg holds all of a progressive picture before it makes its first row: 32 MB for each colour.
+    static const std::string photo = photograph(4'096, 4'096, true);
+    Decoded decoded;
+    GetParam().during([&] { decoded = decodeBitmapBytes(photo, largestPicture, Size{1, 1}); });
+    EXPECT_FALSE(decoded.bitmap);
+    EXPECT_EQ(decoded.failure, Undecoded::outOfMemory);
+    EXPECT_TRUE(decodeBitmapBytes(photo, largestPicture, Size{1, 1}).bitmap) << "with the memory it needs";
+}
+
+INSTANTIATE_TEST_SUITE_P(, MemoryShortDecoding, testing::ValuesIn(memoryShortages),
                          testing::PrintToStringParamName());
 
 }  // namespace

@@ -19,18 +19,18 @@ constexpr Size checkedFit{1, 1};
 
 bool isPicture(std::string_view bytes, const std::optional<PictureHeader>& header, int largestSide) {
     return header && isAffordable(header->pixels, largestSide) &&
-           decodeBitmapBytes(bytes, largestSide, checkedFit).has_value();
+           decodeBitmapBytes(bytes, largestSide, checkedFit).bitmap.has_value();
 }
 
 }  // namespace
 
 std::optional<Bitmap> decodeTexture(const Files& files, const Texture& texture) {
     if (texture.path.empty()) return {};
-    if (!texture.document) return decodeBitmap(texture.path);
+    if (!texture.document) return decodeBitmap(texture.path).bitmap;
     // Through the documents folder, never waiting, and only the version that was checked.
     const FileContents contents = files.readWhole(texture.document->file, largestPictureBytes);
     if (!contents.bytes || contents.identity != texture.document->version) return {};
-    return decodeBitmapBytes(*contents.bytes, texture.document->largestSide, texture.held);
+    return decodeBitmapBytes(*contents.bytes, texture.document->largestSide, texture.held).bitmap;
 }
 
 /// A check under way, or one whose answer was known and waits for the next step.
