@@ -10,8 +10,8 @@ constexpr std::array<std::string_view, 6> statusNames{"loaded",  "noads",  "disp
                                                       "clicked", "closed", "display_error"};
 
 /// What the pictures of one creative may hold at once, decoded and no larger than they are drawn: about four
-/// full screens of the densest tablets. An honest creative holds a backdrop and a few pieces; more than this would
-/// only let one creative, or a few at once, fill the memory.
+/// full screens of the densest tablets. An honest creative holds a backdrop and a few pieces; more than this
+/// would only let one creative, or a few at once, fill the memory.
 constexpr double mostHeldBytes = 64 << 20;
 
 std::string withQuality(std::string address, const std::string& suffix) {
@@ -129,12 +129,18 @@ void CreativeLoader::checkNext() {
     const Download& next = download_queue_.front();
     if (_force_reload) return download(next);
     download_request_ = engine.textures.check(*this, cached(next.filename), largestPicture,
-                                              [this, next](std::optional<Size> pixels) {
+                                              [this, next](const CheckedPicture& checked) {
+                                                  using Outcome = CheckedPicture::Outcome;
+                                                  // Nothing is known of it, so it is not fetched again: the
+                                                  // next load checks it again.
+                                                  if (checked.outcome == Outcome::outOfMemory)
+                                                      return fail("asset memory error: " + next.filename);
                                                   // One that does not decode is fetched again: the server may
                                                   // have mended it since.
-                                                  if (!pixels) return download(next);
+                                                  if (checked.outcome != Outcome::picture)
+                                                      return download(next);
                                                   print_("asset exists: {}", next.filename);
-                                                  accept(next, *pixels);
+                                                  accept(next, checked.pixels);
                                               });
 }
 
@@ -155,6 +161,10 @@ void CreativeLoader::on_image_request(const Response& response, const Download& 
                                  using Outcome = KeptPicture::Outcome;
                                  if (kept.outcome == Outcome::notAPicture)
                                      return fail("asset decode error: " + image.filename, url);
+                                 if (kept.outcome == Outcome::tooLarge)
+                                     return fail("asset size error: " + image.filename, url);
+                                 if (kept.outcome == Outcome::outOfMemory)
+                                     return fail("asset memory error: " + image.filename, url);
                                  if (kept.outcome == Outcome::notWritten)
                                      return fail("cannot write " + image.filename, url);
                                  print_("downloaded: {}", url);

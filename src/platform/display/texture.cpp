@@ -1,6 +1,9 @@
 #include "platform/display/texture.hpp"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "platform/display/outline.hpp"
@@ -16,11 +19,6 @@ File hdVariant(File file) {
 
 /// A check holds no more than this of the picture: only whether it decodes is wanted.
 constexpr Size checkedFit{1, 1};
-
-bool isPicture(std::string_view bytes, const std::optional<PictureHeader>& header, int largestSide) {
-    return header && isAffordable(header->pixels, largestSide) &&
-           decodeBitmapBytes(bytes, largestSide, checkedFit).bitmap.has_value();
-}
 
 }  // namespace
 
@@ -50,6 +48,13 @@ std::optional<bool> Textures::Findings::verdict(int largestSide) const {
     // One too large is refused unseen: decoding it would cost what the limit is there to spare.
     if (!header || !isAffordable(header->pixels, largestSide)) return false;
     return decodes;
+}
+
+CheckedPicture Textures::Findings::answer(int largestSide) const {
+    using Outcome = CheckedPicture::Outcome;
+    if (verdict(largestSide) == true) return {Outcome::picture, header->pixels};
+    const bool isTooLarge = header && std::max(header->pixels.width, header->pixels.height) > largestSide;
+    return {isTooLarge ? Outcome::tooLarge : Outcome::notAPicture};
 }
 
 File Textures::chosen(const File& file) const {
@@ -128,46 +133,54 @@ std::optional<bool> Textures::verdictOn(const File& file, int largestSide) const
 }
 
 Request Textures::check(Owner& owner, const File& file, int largestSide,
-                        std::function<void(std::optional<Size>)> answer) {
-    const auto sizeIfPicture = [largestSide](const Findings& findings) -> std::optional<Size> {
-        if (findings.verdict(largestSide) != true) return {};
-        return findings.header->pixels;
-    };
+                        std::function<void(CheckedPicture)> answer) {
     if (const Findings* known = findingsOn(file); known && known->verdict(largestSide).has_value())
-        return answerLater(owner, {},
-                           [answer = std::move(answer), size = sizeIfPicture(*known)] { answer(size); });
+        return answerLater(owner, {}, [answer = std::move(answer), checked = known->answer(largestSide)] {
+            answer(checked);
+        });
 
     const Files& files = engine_.files;
     auto job = std::make_shared<PictureJob<Finding>>([&files, file, largestSide] {
         FileContents contents = files.readWhole(file, largestPictureBytes);
         // A read that fails says nothing of the file, which is tried again by the next check.
         if (!contents.bytes) return Finding{};
-        Finding finding{.identity = contents.identity, .findings = {pictureHeaderOf(*contents.bytes), {}}};
-        const auto& header = finding.findings.header;
-        if (header && isAffordable(header->pixels, largestSide))
-            finding.findings.decodes = isPicture(*contents.bytes, header, largestSide);
+        Finding finding = find(*contents.bytes, largestSide);
+        finding.identity = contents.identity;
         return finding;
     });
-    return answerLater(owner, job, [this, job, answer = std::move(answer), sizeIfPicture] {
+    return answerLater(owner, job, [this, job, file, largestSide, answer = std::move(answer)] {
         const std::optional<Finding>& finding = job->result();
-        if (!finding || !finding->identity) return answer({});
+        // There is none when the work itself ran out of memory.
+        if (!finding || finding->failure == Undecoded::outOfMemory) {
+            sayShortOfMemory(file, "It is checked again when it is next needed.");
+            return answer({CheckedPicture::Outcome::outOfMemory});
+        }
+        if (!finding->identity) return answer({});
         learn(*finding);
-        answer(sizeIfPicture(finding->findings));
+        forgetShortOfMemory(file);
+        answer(finding->findings.answer(largestSide));
     });
 }
 
 Request Textures::keep(Owner& owner, const std::string& name, std::string bytes, int largestSide,
                        std::function<void(KeptPicture)> answer) {
     auto job = std::make_shared<PictureJob<Finding>>([bytes = std::move(bytes), largestSide]() mutable {
-        Finding finding{.identity = {}, .findings = {pictureHeaderOf(bytes), {}}};
-        finding.findings.decodes = isPicture(bytes, finding.findings.header, largestSide);
-        if (*finding.findings.decodes) finding.bytes = std::move(bytes);
+        Finding finding = find(bytes, largestSide);
+        if (!finding.failure) finding.bytes = std::move(bytes);
         return finding;
     });
     return answerLater(owner, job, [this, job, name, answer = std::move(answer)] {
         using Outcome = KeptPicture::Outcome;
         std::optional<Finding>& finding = job->result();
-        if (!finding || finding->findings.decodes != true) return answer({});
+        // What could not be checked is not kept either: no file that is no picture ever stands under the
+        // name.
+        if (!finding || finding->failure == Undecoded::outOfMemory) {
+            sayShortOfMemory(document(name), "It was not saved.");
+            return answer({Outcome::outOfMemory});
+        }
+        if (finding->failure == Undecoded::tooLarge) return answer({Outcome::tooLarge});
+        if (finding->failure) return answer({Outcome::notAPicture});
+        forgetShortOfMemory(document(name));
         const Files& files = engine_.files;
         // Written only now, so that no file that is no picture ever stands under the name, even for a while.
         if (!files.write(name, finding->bytes)) return answer({Outcome::notWritten});
@@ -186,10 +199,32 @@ Request Textures::answerLater(Owner& owner, std::shared_ptr<PictureWork::Job> jo
     return Request(check);
 }
 
+Textures::Finding Textures::find(std::string_view bytes, int largestSide) {
+    Finding finding{.identity = {}, .findings = {pictureHeaderOf(bytes), {}}};
+    const Decoded decoded = decodeBitmapBytes(bytes, largestSide, checkedFit);
+    if (!decoded.bitmap) finding.failure = decoded.failure;
+    // One too large is known by its header for whatever side is asked for, and nothing is known of one that
+    // could not be decoded for want of memory.
+    if (decoded.bitmap || decoded.failure == Undecoded::notAPicture)
+        finding.findings.decodes = decoded.bitmap.has_value();
+    return finding;
+}
+
 void Textures::learn(const Finding& finding) {
     Findings& known = checked_[*finding.identity];
     if (!known.header) known.header = finding.findings.header;
     if (finding.findings.decodes) known.decodes = finding.findings.decodes;
+}
+
+void Textures::sayShortOfMemory(const File& file, std::string_view consequence) {
+    const std::string path = engine_.files.pathOf(file).value_or(file.name);
+    if (!saidShortOfMemory_.insert(path).second) return;
+    engine_.host.writeConsole("Could not check the picture " + path + ": " + std::strerror(ENOMEM) + ". " +
+                              std::string(consequence));
+}
+
+void Textures::forgetShortOfMemory(const File& file) {
+    saidShortOfMemory_.erase(engine_.files.pathOf(file).value_or(file.name));
 }
 
 void Textures::poll() {
