@@ -4,11 +4,13 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <random>
 #include <span>
 
 #include "platform/display/texture.hpp"
+#include "support/failing_calls.hpp"
 #include "support/pictures.hpp"
 #include "support/test_device.hpp"
 
@@ -164,6 +166,31 @@ std::string damaged(std::string png, const std::string& chunkType) {
     return png;
 }
 
+/// A bit of the check of its compressed rows flipped, and the check of their chunk made to match, so that
+/// only the rows' own check tells that they may be damaged.
+std::string withDamagedRowsCheck(const std::string& png) {
+    const size_t type = png.find("IDAT");
+    size_t length = 0;
+    for (size_t at = type - 4; at < type; ++at) length = length << 8 | static_cast<unsigned char>(png[at]);
+    std::string rows = png.substr(type + 4, length);
+    rows.back() ^= 1;
+    return png.substr(0, type - 4) + pngChunk("IDAT", rows) + png.substr(type + 8 + length);
+}
+
+/// With `chunks` before its data, where image tools write them.
+std::string withChunks(std::string png, const std::string& chunks) {
+    return png.insert(png.find("IDAT") - 4, chunks);
+}
+
+std::string gammaChunk(double gamma) {
+    return pngChunk("gAMA", bigEndian(std::lround(gamma * 100'000), 4));
+}
+
+/// Of the rendering intent `intent`, of which 0 to 3 are known.
+std::string srgbChunk(char intent = 0) {
+    return pngChunk("sRGB", std::string(1, intent));
+}
+
 std::string withoutLast(std::string bytes, size_t count) {
     bytes.resize(bytes.size() - count);
     return bytes;
@@ -189,9 +216,11 @@ struct PictureFile {
     std::function<std::string()> bytes;
     std::optional<int> side;  ///< Of what it decodes to; none when it is refused.
     int largestSide = largestPicture;
+    Undecoded failure = Undecoded::notAPicture;  ///< Of one that is refused.
 };
 
 constexpr std::nullopt_t refused = std::nullopt;
+constexpr Undecoded tooLarge = Undecoded::tooLarge;
 
 void PrintTo(const PictureFile& file, std::ostream* out) {
     *out << file.name;
@@ -200,13 +229,16 @@ void PrintTo(const PictureFile& file, std::ostream* out) {
 const PictureFile pictureFiles[]{
     {"Jpeg", smallJpeg, 16},
     {"JpegWithFillBytes", [] { return reframed(smallJpeg(), 16, 3); }, 16},
-    {"JpegOfThirtyThousand", [] { return reframed(smallJpeg(), 30'000); }, refused},
+    {"JpegOfThirtyThousand", [] { return reframed(smallJpeg(), 30'000); }, refused, largestPicture, tooLarge},
+    {"PhotographOfSixThousandByFour", [] { return photograph(6'000, 4'000); }, refused, largestPicture,
+     tooLarge},
     // A walk of the markers of our own read 16 x 16 there, and the decoder decoded 2000 x 2000.
     {"JpegWithAFrameHiddenBehindStuffing", [] { return withHiddenFrame(reframed(smallJpeg(), 2'000)); },
      refused, 1'024},
     {"Png", [] { return blackPng(64); }, 64},
-    {"PngOfTwelveThousand", [] { return blackPng(12'000); }, refused},
-    {"PngOfMoreBytesThanAnyPicture", [] { return paddedTo(blackPng(64), largestPictureBytes + 1); }, refused},
+    {"PngOfTwelveThousand", [] { return blackPng(12'000); }, refused, largestPicture, tooLarge},
+    {"PngOfMoreBytesThanAnyPicture", [] { return paddedTo(blackPng(64), largestPictureBytes + 1); }, refused,
+     largestPicture, tooLarge},
     // Whole and small, but no loader is trusted with a format whose claimed size is not read first.
     {"Gif", gif, refused},
     {"Bmp", bmp, refused},
@@ -233,13 +265,16 @@ const PictureFile pictureFiles[]{
     {"ArithmeticJpegOfEmptyScans",
      [] { return withScansCut(jpegOf(noise(256), JpegColours::ycbcr, 20, JpegCoding::arithmetic), ""); },
      refused},
-    // libpng passes over a chunk that fails its check, with a warning: the picture would be drawn opaque, or
-    // in other greys.
+    // libpng would pass over a chunk that fails its check, with a warning: the picture would be drawn opaque,
+    // or in other greys.
     {"PngWithChunksBeforeItsData", chunkedPng, 64},
     {"PngOfADamagedTransparency", [] { return damaged(chunkedPng(), "tRNS"); }, refused},
     {"PngOfADamagedGamma", [] { return damaged(chunkedPng(), "gAMA"); }, refused},
     {"PngOfADamagedComment", [] { return damaged(chunkedPng(), "tEXt"); }, refused},
+    // libpng warns, and would draw the rows as they came.
     {"PngOfMoreDataThanItsRows", [] { return pngFollowedByZeros(1 << 20); }, refused},
+    // Only the check of the rows tells that they are damaged.
+    {"PngOfADamagedRowsCheck", [] { return withDamagedRowsCheck(pngOf(noise(16))); }, refused},
 };
 
 class PictureFiles : public testing::TestWithParam<PictureFile> {};
@@ -247,9 +282,13 @@ class PictureFiles : public testing::TestWithParam<PictureFile> {};
 TEST_P(PictureFiles, DecodeOnlyWithinTheSizeThatIsChecked) {
     const TemporaryDirectory folder;
     folder.write("picture", GetParam().bytes());
-    const auto bitmap = decodeBitmap(folder.path() + "/picture", GetParam().largestSide);
+    const Decoded decoded = decodeBitmap(folder.path() + "/picture", GetParam().largestSide);
+    const auto& bitmap = decoded.bitmap;
     ASSERT_EQ(bitmap.has_value(), GetParam().side.has_value());
-    if (!bitmap) return;
+    if (!bitmap) {
+        EXPECT_EQ(decoded.failure, GetParam().failure);
+        return;
+    }
     EXPECT_EQ(bitmap->width, GetParam().side);
     EXPECT_EQ(bitmap->height, GetParam().side);
     EXPECT_EQ(bitmap->rgba.size(), 4UL * bitmap->width * bitmap->height);
@@ -365,6 +404,38 @@ const DecodedPicture decodedPictures[]{
     {"InterlacedPngOfAPixel", [](const Bitmap& bitmap) { return pngOf(bitmap, true); }, pattern(1, 1)},
     {"InterlacedPngOfARow", [](const Bitmap& bitmap) { return pngOf(bitmap, true); }, pattern(5, 1)},
     {"InterlacedPngOfAColumn", [](const Bitmap& bitmap) { return pngOf(bitmap, true); }, pattern(1, 6)},
+    // libpng warns that the gamma does not match sRGB, which stands, as in browsers: image tools write a
+    // gamma of 1 beside it.
+    {"PngOfSrgbBesideAnotherGamma",
+     [](const Bitmap& bitmap) { return withChunks(pngOf(bitmap), srgbChunk() + gammaChunk(1)); },
+     pattern(33, 17)},
+    {"PngOfAnotherGammaBeforeSrgb",
+     [](const Bitmap& bitmap) { return withChunks(pngOf(bitmap), gammaChunk(1) + srgbChunk()); },
+     pattern(33, 17)},
+    // libpng warns, and passes over the chunk that it does not take.
+    {"PngOfAnUnknownSrgbIntent", [](const Bitmap& bitmap) { return withChunks(pngOf(bitmap), srgbChunk(7)); },
+     pattern(33, 17)},
+    {"PngOfTwoGammas",
+     [](const Bitmap& bitmap) { return withChunks(pngOf(bitmap), gammaChunk(1 / 2.2) + gammaChunk(1)); },
+     pattern(33, 17)},
+    {"PngOfAGammaOfZero", [](const Bitmap& bitmap) { return withChunks(pngOf(bitmap), gammaChunk(0)); },
+     pattern(33, 17)},
+    {"PngOfATransparentColourBesideAlpha",
+     [](const Bitmap& bitmap) { return withChunks(pngOf(bitmap), pngChunk("tRNS", std::string(6, '\0'))); },
+     pattern(33, 17)},
+    // Chunks that say nothing of the pixels as the game draws them, passed over unread.
+    {"PngOfAnOddColourProfile",
+     [](const Bitmap& bitmap) {
+         return withChunks(pngOf(bitmap), pngChunk("iCCP", std::string("odd\0\0", 5) + packed("no profile")));
+     },
+     pattern(33, 17)},
+    {"PngOfACommentWithoutAKeyword",
+     [](const Bitmap& bitmap) {
+         return withChunks(pngOf(bitmap), pngChunk("tEXt", std::string("\0made", 5)));
+     },
+     pattern(33, 17)},
+    {"PngOfAChunkOfItsOwn",
+     [](const Bitmap& bitmap) { return withChunks(pngOf(bitmap), pngChunk("prIv", "x")); }, pattern(33, 17)},
 };
 
 class DecodedPictures : public testing::TestWithParam<DecodedPicture> {};
@@ -373,7 +444,7 @@ TEST_P(DecodedPictures, HaveTheirPixels) {
     const TemporaryDirectory folder;
     const Bitmap& drawn = GetParam().bitmap;
     folder.write("picture", GetParam().encode(drawn));
-    const auto bitmap = decodeBitmap(folder.path() + "/picture");
+    const auto bitmap = decodeBitmap(folder.path() + "/picture").bitmap;
     ASSERT_TRUE(bitmap);
     ASSERT_EQ(bitmap->width, drawn.width);
     ASSERT_EQ(bitmap->height, drawn.height);
@@ -433,7 +504,7 @@ class ReducedPictures : public testing::TestWithParam<ReducedPicture> {};
 
 TEST_P(ReducedPictures, AreMeansByCoverageAndOpacity) {
     const ReducedPicture& picture = GetParam();
-    const auto bitmap = decodeBitmapBytes(picture.bytes(), largestPicture, picture.fit);
+    const auto bitmap = decodeBitmapBytes(picture.bytes(), largestPicture, picture.fit).bitmap;
     ASSERT_TRUE(bitmap);
     ASSERT_EQ(bitmap->width, picture.reduced.width);
     ASSERT_EQ(bitmap->height, picture.reduced.height);
@@ -443,6 +514,41 @@ TEST_P(ReducedPictures, AreMeansByCoverageAndOpacity) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ReducedPictures, testing::ValuesIn(reducedPictures),
+                         testing::PrintToStringParamName());
+
+/// How the decoders' memory may run short.
+struct MemoryShortage {
+    std::string name;
+    std::function<void(const std::function<void()>& work)> during;
+};
+
+void PrintTo(const MemoryShortage& shortage, std::ostream* out) {
+    *out << shortage.name;
+}
+
+const MemoryShortage memoryShortages[]{
+    {"AllocationsOfSixteenMegabytesFail",
+     [](const std::function<void()>& work) { withFailingCalls(failingAllocations(16 << 20), work); }},
+    {"LibjpegMayTakeSixteenMegabytes",
+     [](const std::function<void()>& work) {
+         const LimitedJpegMemory limit(16);
+         work();
+     }},
+};
+
+class MemoryShortDecoding : public testing::TestWithParam<MemoryShortage> {};
+
+TEST_P(MemoryShortDecoding, RefusesAPictureForWhatItIs) {
+    // libjpeg holds all of a progressive picture before it makes its first row: 32 MB for each colour.
+    static const std::string photo = photograph(4'096, 4'096, true);
+    Decoded decoded;
+    GetParam().during([&] { decoded = decodeBitmapBytes(photo, largestPicture, Size{1, 1}); });
+    EXPECT_FALSE(decoded.bitmap);
+    EXPECT_EQ(decoded.failure, Undecoded::outOfMemory);
+    EXPECT_TRUE(decodeBitmapBytes(photo, largestPicture, Size{1, 1}).bitmap) << "with the memory it needs";
+}
+
+INSTANTIATE_TEST_SUITE_P(, MemoryShortDecoding, testing::ValuesIn(memoryShortages),
                          testing::PrintToStringParamName());
 
 }  // namespace

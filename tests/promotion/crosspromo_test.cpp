@@ -244,6 +244,35 @@ TEST_F(CrossPromotion, FetchesAgainAnIconThatIsNoPictureOrLargerThanAnIcon) {
     }
 }
 
+TEST_F(CrossPromotion, ShowsAnIconThatCouldNotBeCheckedForWantOfMemoryAsItsCardAndFetchesItNoMore) {
+    // libjpeg holds all of a progressive picture before it makes its first row: 2 MB for each colour.
+    publisher.serve("/new_icons/game2-hd.png",
+                    Publisher::Answer{photograph(crosspromo::largestIcon, crosspromo::largestIcon, true), 200,
+                                      "image/png"});
+    launch();
+    browse();
+    ASSERT_THAT(icons(), SizeIs(3));
+    game.reset();
+
+    {
+        const LimitedJpegMemory limit(1);
+        launch();  // A new run, which has not checked it yet.
+        for (int opening = 0; opening < 2; ++opening) {
+            browse();
+            EXPECT_FALSE(isLoading());
+            EXPECT_THAT(icons(), SizeIs(2));
+            EXPECT_TRUE(game->findText("Game 2")) << "the blank card";
+            game->key("back");
+            game->wait(300ms);
+        }
+        game.reset();
+    }
+    launch();
+    browse();
+    EXPECT_THAT(icons(), SizeIs(3));
+    EXPECT_THAT(publisher.requestsWith("game2-hd.png"), SizeIs(1));
+}
+
 TEST_F(CrossPromotion, ChecksAnIconOnceARunUnlessItIsReplaced) {
     launch();
     browse();

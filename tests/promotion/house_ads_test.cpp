@@ -3,7 +3,9 @@
 #include "lib_ads/house_ads/lib_ads_tolvik.hpp"
 #include "platform/cipher.hpp"
 #include "promotion/publisher.hpp"
+#include "simulator/recording_host.hpp"
 #include "support/downloaded_pictures.hpp"
+#include "support/failing_calls.hpp"
 #include "support/pictures.hpp"
 
 namespace ashvolo {
@@ -144,7 +146,11 @@ TEST_F(HouseAdsProvider, TellsTheCoreWhyALoadFailed) {
                 StartsWith("asset content_type error: text/html"));
     publisher.serve("/typed-hd.png", Publisher::Answer{"<html>", 200, "image/png"});
     EXPECT_EQ(loadWith("assets", {{"a", "cdn.invalid/typed.png"}}), "asset decode error: typed-hd.png");
-    for (const char* name : {"page-hd.png", "gone-hd.png", "typed-hd.png", "typed-hd.png.part"})
+    // An honest picture of a camera, whatever its name says, and larger than any that is drawn.
+    publisher.serve("/photo-hd.png", Publisher::Answer{photograph(6'000, 4'000), 200, "image/png"});
+    EXPECT_EQ(loadWith("assets", {{"a", "cdn.invalid/photo.png"}}), "asset size error: photo-hd.png");
+    for (const char* name :
+         {"page-hd.png", "gone-hd.png", "typed-hd.png", "typed-hd.png.part", "photo-hd.png"})
         EXPECT_FALSE(documents.read(std::string("xpcache/") + name)) << name;
 
     tolvik->show_interstitial({});
@@ -171,6 +177,44 @@ TEST_F(HouseAdsProvider, FetchesAPictureAgainUntilItDecodes) {
     showAndClose();
     EXPECT_EQ(load(), "loaded");
     EXPECT_THAT(publisher.requestsWith("/art/"), SizeIs(4));
+}
+
+TEST_F(HouseAdsProvider, TakesAPictureThatCouldNotBeCheckedForWantOfMemoryForNoneAndFetchesItNoMore) {
+    // libjpeg holds all of a progressive picture before it makes its first row: 32 MB for each colour.
+    publisher.serve("/art/prog3-hd.png", Publisher::Answer{photograph(4'096, 4'096, true), 200, "image/png"});
+    Json creative = Publisher::creative();
+    creative["assets"]["photo"] = "cdn.invalid/art/prog3.png";
+    publisher.serveHouseAd(creative, Publisher::layoutTemplate());
+    const File cached = document("xpcache/prog3-hd.png");
+    const std::string said =
+        "Could not check the picture " + documents.path() + "/xpcache/prog3-hd.png: Cannot allocate memory. ";
+    const auto whenShortOfMemory = [](const std::function<void()>& run) {
+        withFailingCalls(failingAllocations(16 << 20), run);
+    };
+
+    whenShortOfMemory([&] {
+        start();
+        EXPECT_EQ(load(), "asset memory error: prog3-hd.png") << "downloaded, and not kept";
+        EXPECT_THAT(game->host().console, testing::Contains(said + "It was not saved."));
+        EXPECT_FALSE(documents.read(cached.name));
+    });
+    start();
+    EXPECT_EQ(load(), "loaded");
+    ASSERT_TRUE(documents.read(cached.name));
+
+    // A new run, which has not checked it yet.
+    whenShortOfMemory([&] {
+        start();
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(load(), "asset memory error: prog3-hd.png");
+            EXPECT_EQ(game->engine().textures.verdictOn(cached), std::nullopt);
+        }
+        EXPECT_THAT(game->host().console,
+                    testing::Contains(said + "It is checked again when it is next needed.").Times(1));
+    });
+    start();
+    EXPECT_EQ(load(), "loaded");
+    EXPECT_THAT(publisher.requestsWith("/art/prog3-hd.png"), SizeIs(2));
 }
 
 TEST_F(HouseAdsProvider, RefusesACreativeWhosePicturesWouldHoldTooMuchAsTheyAreDrawn) {

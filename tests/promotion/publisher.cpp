@@ -56,7 +56,7 @@ Publisher::Answer Publisher::picture(const std::string& resource) {
 }
 
 Publisher::Answer Publisher::jpeg(const std::string& resource) {
-    const auto bitmap = decodeBitmap(Files(resourcesBesideProgram(), "").pathOf(resource).value());
+    const auto bitmap = decodeBitmap(Files(resourcesBesideProgram(), "").pathOf(resource).value()).bitmap;
     return {jpegOf(bitmap.value()), 200, "image/jpeg"};
 }
 

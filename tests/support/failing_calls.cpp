@@ -8,6 +8,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <stdexcept>
 #include <thread>
@@ -41,12 +42,12 @@ std::vector<sock_filter> programFor(const std::vector<FailingCall>& calls) {
         program.push_back(statement(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
         program.push_back(jump(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call.call), 0, rest));
         for (size_t i = 0; i < call.arguments.size(); ++i) {
-            const auto& [index, value, isUnequal] = call.arguments[i];
+            const auto& [index, value, isUnequal, isAtLeast] = call.arguments[i];
             const auto past = static_cast<std::uint8_t>(2 * (call.arguments.size() - i - 1) + 1);
             // The lower half of the argument, on a little-endian machine.
             program.push_back(statement(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args) + 8 * index));
-            program.push_back(
-                jump(BPF_JMP | BPF_JEQ | BPF_K, value, isUnequal ? past : 0, isUnequal ? 0 : past));
+            program.push_back(jump(BPF_JMP | (isAtLeast ? BPF_JGE : BPF_JEQ) | BPF_K, value,
+                                   isUnequal ? past : 0, isUnequal ? 0 : past));
         }
         program.push_back(statement(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (call.error & SECCOMP_RET_DATA)));
     }
@@ -82,4 +83,19 @@ FailingCall failingDocumentReads(int error) {
             {{0, static_cast<std::uint32_t>(AT_FDCWD), true}, {2, O_RDONLY | O_NONBLOCK | O_CLOEXEC}}};
 }
 
+std::vector<FailingCall> failingAllocations(std::uint32_t bytes) {
+    // The C library's allocator also grows the heaps that it has mapped already, and falls back on the heap's
+    // break when a mapping fails. A break of 0, below any that it asks for, is what it takes for a refusal;
+    // the sanitizers' allocator asks nothing of the break.
+    return {{SYS_mmap, ENOMEM, {{1, bytes, false, true}}},
+            {SYS_mprotect, ENOMEM, {{1, bytes, false, true}}},
+            {SYS_brk, 0}};
+}
+
 }  // namespace ashvolo
+
+// The sanitizers' allocator answers a request that cannot be met with null, as the C library's does, rather
+// than stopping the program, so that a test can see what the game does then.
+extern "C" const char* __asan_default_options() {
+    return "allocator_may_return_null=1";
+}

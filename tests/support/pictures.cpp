@@ -1,6 +1,7 @@
 #include "support/pictures.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/desktop/offscreen.hpp"
@@ -95,6 +96,30 @@ std::string jpegOf(const Bitmap& bitmap, JpegColours colours, int scans, JpegCod
 std::string progressiveJpegOf(const Bitmap& bitmap, JpegColours colours) {
     return writeJpeg(bitmap, colours,
                      [](jpeg_compress_struct& jpeg, int) { jpeg_simple_progression(&jpeg); });
+}
+
+std::string photograph(int width, int height, bool isProgressive) {
+    const JpegLayout layout{.width = width, .height = height, .stored = JCS_YCbCr};
+    return writeJpeg(
+        layout,
+        [isProgressive](jpeg_compress_struct& jpeg) {
+            if (isProgressive) jpeg_simple_progression(&jpeg);
+        },
+        [width, height](int y, unsigned char* row) {
+            for (int x = 0; x < width; ++x, row += 3) {
+                row[0] = static_cast<unsigned char>(255 * x / width);
+                row[1] = static_cast<unsigned char>(255 * y / height);
+                row[2] = 128;
+            }
+        });
+}
+
+LimitedJpegMemory::LimitedJpegMemory(int megabytes) {
+    setenv("JPEGMEM", (std::to_string(megabytes) + "M").c_str(), 1);
+}
+
+LimitedJpegMemory::~LimitedJpegMemory() {
+    unsetenv("JPEGMEM");
 }
 
 }  // namespace ashvolo

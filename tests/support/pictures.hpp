@@ -29,5 +29,18 @@ std::string jpegOf(const Bitmap& bitmap, JpegColours colours, int scans = 1,
 /// Progressive as libjpeg writes it by default, and most encoders with it: 10 scans for YCbCr, 14 for RGB, 6
 /// for grey.
 std::string progressiveJpegOf(const Bitmap& bitmap, JpegColours colours);
+/// Of smooth colours, as a camera takes them, in YCbCr: a file of a few hundred kilobytes however large. A
+/// progressive one is decoded whole before its first row, 128 bytes for each 8 x 8 pixels of each colour.
+std::string photograph(int width, int height, bool isProgressive = false);
+
+/// While it lives, libjpeg may take no more than so many megabytes for a picture, as the variable JPEGMEM
+/// tells each decoder that is made meanwhile. It is set and unset while no other thread reads the
+/// environment.
+class LimitedJpegMemory {
+public:
+    explicit LimitedJpegMemory(int megabytes);
+    LimitedJpegMemory(const LimitedJpegMemory&) = delete;
+    ~LimitedJpegMemory();
+};
 
 }  // namespace ashvolo

@@ -220,7 +220,7 @@ void benchPicture(std::string_view name, const std::string& bytes, std::optional
         const size_t before = residentBytes();
         std::optional<Bitmap> bitmap;
         const auto start = std::chrono::steady_clock::now();
-        bitmap = decodeBitmapBytes(bytes, largestPicture, fit);
+        bitmap = decodeBitmapBytes(bytes, largestPicture, fit).bitmap;
         const double time =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         rusage usage{};

@@ -123,12 +123,18 @@ void CreativeLoader::checkNext() {
     const Download& next = download_queue_.front();
     if (_force_reload) return download(next);
     download_request_ = engine.textures.check(*this, cached(next.filename), largestPicture,
-                                              [this, next](std::optional<Size> pixels) {
+                                              [this, next](const CheckedPicture& checked) {
+                                                  using Outcome = CheckedPicture::Outcome;
+                                                  // Nothing is known of it, so it is not fetched again: the
+                                                  // next load checks it again.
+                                                  if (checked.outcome == Outcome::outOfMemory)
+                                                      return fail("asset memory error: " + next.filename);
                                                   // One that does not decode is fetched again: the server may
                                                   // have mended it since.
-                                                  if (!pixels) return download(next);
+                                                  if (checked.outcome != Outcome::picture)
+                                                      return download(next);
                                                   print_("asset exists: {}", next.filename);
-                                                  accept(next, *pixels);
+                                                  accept(next, checked.pixels);
                                               });
 }
 
@@ -149,6 +155,10 @@ void CreativeLoader::on_image_request(const Response& response, const Download& 
                                  using Outcome = KeptPicture::Outcome;
                                  if (kept.outcome == Outcome::notAPicture)
                                      return fail("asset decode error: " + image.filename, url);
+                                 if (kept.outcome == Outcome::tooLarge)
+                                     return fail("asset size error: " + image.filename, url);
+                                 if (kept.outcome == Outcome::outOfMemory)
+                                     return fail("asset memory error: " + image.filename, url);
                                  if (kept.outcome == Outcome::notWritten)
                                      return fail("cannot write " + image.filename, url);
                                  print_("downloaded: {}", url);

@@ -48,7 +48,8 @@ private:
     bool needsTemplate() const;
     void on_template_request(const Response& response);
     void queueImages();
-    /// Checks the next picture in the cache, and downloads it unless it is one that decodes.
+    /// Checks the next picture in the cache, and downloads it unless it is one that decodes. One that could
+    /// not be decoded for want of memory ends the load instead: nothing is known of it.
     void checkNext();
     void download(const Download& next);
     void on_image_request(const Response& response, const Download& image);

@@ -3,12 +3,15 @@
 #include <cstdio>  // Before jpeglib.h, which uses FILE without including it.
 
 #include <jpeglib.h>
+// After jpeglib.h, for the codes of libjpeg's messages.
+#include <jerror.h>
 #include <png.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <csetjmp>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -128,6 +131,13 @@ bool makeRoom(std::vector<unsigned char>& row, unsigned width) noexcept try {
     return false;
 }
 
+/// Whether a picture of `pixels` is decoded at `largestSide`, and if not, why, in `reason`.
+bool affords(Size pixels, int largestSide, Undecoded& reason) {
+    if (isAffordable(pixels, largestSide)) return true;
+    if (std::max(pixels.width, pixels.height) > largestSide) reason = Undecoded::tooLarge;
+    return false;
+}
+
 /// The size that a picture of `pixels` is decoded to.
 Size sizeFor(Size pixels, std::optional<Size> fit) {
     return fit ? fittedSize(pixels, *fit) : pixels;
@@ -140,10 +150,20 @@ Bitmap fitted(Bitmap&& bitmap, Size size) {
 struct JpegErrors {
     jpeg_error_mgr manager;  // First, so that the library's pointer to it is one to the whole.
     std::jmp_buf failure;
+    Undecoded reason = Undecoded::notAPicture;  ///< Of a reading that failed.
 };
 
 [[noreturn]] void stopJpeg(j_common_ptr jpeg) {
     std::longjmp(reinterpret_cast<JpegErrors*>(jpeg->err)->failure, 1);
+}
+
+/// Those of libjpeg's errors that are of its memory say nothing of the picture. The second comes when the
+/// memory that it may take is limited, as the variable JPEGMEM limits it, and a picture needs more.
+[[noreturn]] void onJpegError(j_common_ptr jpeg) {
+    JpegErrors& errors = *reinterpret_cast<JpegErrors*>(jpeg->err);
+    const int code = errors.manager.msg_code;
+    if (code == JERR_OUT_OF_MEMORY || code == JERR_NO_BACKING_STORE) errors.reason = Undecoded::outOfMemory;
+    stopJpeg(jpeg);
 }
 
 /// libjpeg makes up the rest of a cut or damaged file and calls that a warning: such a picture is not kept.
@@ -165,7 +185,7 @@ struct JpegReading {
 
     JpegReading() {
         jpeg.err = jpeg_std_error(&errors.manager);
-        errors.manager.error_exit = stopJpeg;
+        errors.manager.error_exit = onJpegError;
         errors.manager.emit_message = onJpegMessage;
         progress.progress_monitor = limitScans;
     }
@@ -235,7 +255,8 @@ bool readJpeg(JpegReading& reading, std::string_view bytes, int largestSide, std
     jpeg_create_decompress(&reading.jpeg);
     reading.jpeg.progress = &reading.progress;
     jpeg_mem_src(&reading.jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    if (!readJpegHeader(reading) || !isAffordable(sizeOf(reading), largestSide)) return false;
+    if (!readJpegHeader(reading) || !affords(sizeOf(reading), largestSide, reading.errors.reason))
+        return false;
 
     const Size size = sizeFor(sizeOf(reading), fit);
     reading.jpeg.out_color_space = JCS_EXT_RGBA;
@@ -245,8 +266,10 @@ bool readJpeg(JpegReading& reading, std::string_view bytes, int largestSide, std
     const unsigned width = reading.jpeg.output_width, height = reading.jpeg.output_height;
     const bool isReduced = Size(width, height) != size;
     if (isReduced ? !startReduction(reading.reduction, width, height, size) || !makeRoom(reading.row, width)
-                  : !makeRoom(bitmap, width, height))
+                  : !makeRoom(bitmap, width, height)) {
+        reading.errors.reason = Undecoded::outOfMemory;
         return false;
+    }
     while (reading.jpeg.output_scanline < height) {
         JSAMPROW row =
             isReduced ? reading.row.data() : bitmap.rgba.data() + 4UL * width * reading.jpeg.output_scanline;
@@ -257,11 +280,11 @@ bool readJpeg(JpegReading& reading, std::string_view bytes, int largestSide, std
     return true;
 }
 
-std::optional<Bitmap> decodeJpeg(std::string_view bytes, int largestSide, std::optional<Size> fit) {
+Decoded decodeJpeg(std::string_view bytes, int largestSide, std::optional<Size> fit) {
     JpegReading reading;
     Bitmap bitmap;
-    if (!readJpeg(reading, bytes, largestSide, fit, bitmap)) return {};
-    return reading.reduction ? std::move(reading.reduction->result()) : std::move(bitmap);
+    if (!readJpeg(reading, bytes, largestSide, fit, bitmap)) return {.failure = reading.errors.reason};
+    return {reading.reduction ? std::move(reading.reduction->result()) : std::move(bitmap)};
 }
 
 /// libpng's own reader inflates all the image data that follows the last row before it returns that row, and
@@ -280,6 +303,7 @@ struct PngReading {
     std::optional<Reduction> reduction;
     png_uint_32 rowsReduced = 0;
     bool hasEveryRow = false, hasEnd = false;
+    Undecoded reason = Undecoded::notAPicture;  ///< Of a reading that failed.
 
     PngReading() = default;
     PngReading(const PngReading&) = delete;
@@ -290,6 +314,28 @@ struct PngReading {
     png_longjmp(png, 1);
 }
 
+/// libpng warns of what it passes over or makes up. In a chunk that a decoder may pass over, an ancillary
+/// one, that is what the chunk says of the colours, or nothing of them: the pixels are whole, and drawn as
+/// browsers draw them, such as those of an sRGB chunk beside a gAMA of another value, as some image tools
+/// write them. In the others, the header, the palette, the data and the end, it is pixels wrong or missing,
+/// or data beyond the last row, which may inflate to gigabytes: such a picture is not kept. A chunk that
+/// fails its check is an error, whatever it is.
+void onPngWarning(png_structp png, png_const_charp) {
+    constexpr png_uint_32 ancillary = 0x20000000;  // The case of the first letter of the chunk's type.
+    if ((png_get_io_chunk_type(png) & ancillary) == 0) png_longjmp(png, 1);
+}
+
+/// libpng's memory comes through here, so that a reading knows when it could not have it.
+png_voidp allocateForPng(png_structp png, png_alloc_size_t bytes) {
+    void* memory = std::malloc(bytes);
+    if (!memory) static_cast<PngReading*>(png_get_mem_ptr(png))->reason = Undecoded::outOfMemory;
+    return memory;
+}
+
+void freeForPng(png_structp, png_voidp memory) {
+    std::free(memory);
+}
+
 PngReading& readingOf(png_structp png) {
     return *static_cast<PngReading*>(png_get_progressive_ptr(png));
 }
@@ -297,7 +343,7 @@ PngReading& readingOf(png_structp png) {
 void onPngHeader(png_structp png, png_infop info) {
     PngReading& reading = readingOf(png);
     const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
-    if (!isAffordable(Size{width, height}, reading.largestSide))
+    if (!affords(Size{width, height}, reading.largestSide, reading.reason))
         png_error(png, "larger than the game affords");
     png_set_expand(png);  // Palettes, grey of fewer than 8 bits and transparent colours.
     png_set_scale_16(png);
@@ -311,8 +357,10 @@ void onPngHeader(png_structp png, png_infop info) {
     reading.size = sizeFor(Size(width, height), reading.fit);
     const bool isReducedByRow = reading.size != Size(width, height) && reading.lastPass == 0;
     if (isReducedByRow ? !startReduction(reading.reduction, width, height, reading.size)
-                       : !makeRoom(reading.bitmap, width, height))
+                       : !makeRoom(reading.bitmap, width, height)) {
+        reading.reason = Undecoded::outOfMemory;
         png_error(png, "out of memory");
+    }
 }
 
 void onPngRow(png_structp png, png_bytep row, png_uint_32 number, int pass) {
@@ -339,6 +387,10 @@ bool readPng(PngReading& reading, std::string_view bytes) {
     static constexpr png_byte kept[] = {'g', 'A', 'M', 'A', 0, 's', 'R', 'G', 'B', 0};
     png_set_keep_unknown_chunks(reading.png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_set_keep_unknown_chunks(reading.png, PNG_HANDLE_CHUNK_AS_DEFAULT, kept, sizeof kept / 5);
+    // A chunk that fails its check is refused whatever it is, rather than passed over with a warning; errors
+    // that libpng may pass over come as warnings, to be told apart as the others are.
+    png_set_crc_action(reading.png, PNG_CRC_DEFAULT, PNG_CRC_ERROR_QUIT);
+    png_set_benign_errors(reading.png, 1);
     png_set_progressive_read_fn(reading.png, &reading, onPngHeader, onPngRow, onPngEnd);
     // The library only reads the bytes, though its interface does not say so.
     auto* data = reinterpret_cast<png_bytep>(const_cast<char*>(bytes.data()));
@@ -347,17 +399,16 @@ bool readPng(PngReading& reading, std::string_view bytes) {
     return reading.hasEveryRow && reading.hasEnd;
 }
 
-std::optional<Bitmap> decodePng(std::string_view bytes, int largestSide, std::optional<Size> fit) {
+Decoded decodePng(std::string_view bytes, int largestSide, std::optional<Size> fit) {
     PngReading reading;
     reading.largestSide = largestSide;
     reading.fit = fit;
-    // libpng warns of what it passes over or makes up, such as a chunk that fails its check, and draws the
-    // picture without it: such a picture is not kept.
-    reading.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, stopPng, stopPng);
+    reading.png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, stopPng, onPngWarning, &reading,
+                                           allocateForPng, freeForPng);
     if (reading.png) reading.info = png_create_info_struct(reading.png);
-    if (!reading.info || !readPng(reading, bytes)) return {};
-    if (reading.reduction) return std::move(reading.reduction->result());
-    return fitted(std::move(reading.bitmap), reading.size);
+    if (!reading.info || !readPng(reading, bytes)) return {.failure = reading.reason};
+    if (reading.reduction) return {std::move(reading.reduction->result())};
+    return {fitted(std::move(reading.bitmap), reading.size)};
 }
 
 std::int64_t bigEndian(std::span<const unsigned char> bytes) {
@@ -384,16 +435,6 @@ std::optional<PictureHeader> pngHeader(const PngStart& start) {
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
-
-std::optional<std::string> readAtMost(const std::string& path, std::streamoff most) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = file.tellg();
-    if (!file || size > most) return {};
-    std::string bytes(size, '\0');
-    file.seekg(0);
-    if (!file.read(bytes.data(), size)) return {};
-    return bytes;
-}
 
 }  // namespace
 
@@ -455,17 +496,27 @@ double decodingBytes(const PictureHeader& header, std::optional<Size> fit) {
     return whole + result + rows + reduction;
 }
 
-std::optional<Bitmap> decodeBitmap(const std::string& path, int largestSide) {
-    const auto bytes = readAtMost(path, largestPictureBytes);
-    if (!bytes) return {};
-    return decodeBitmapBytes(*bytes, largestSide);
+Decoded decodeBitmap(const std::string& path, int largestSide) try {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file.tellg();
+    if (!file) return {};
+    if (size > static_cast<std::streamoff>(largestPictureBytes)) return {.failure = Undecoded::tooLarge};
+    std::string bytes(size, '\0');
+    file.seekg(0);
+    if (!file.read(bytes.data(), size)) return {};
+    return decodeBitmapBytes(bytes, largestSide);
+} catch (const std::bad_alloc&) {
+    return {.failure = Undecoded::outOfMemory};
 }
 
-std::optional<Bitmap> decodeBitmapBytes(std::string_view bytes, int largestSide, std::optional<Size> fit) {
-    if (bytes.size() > largestPictureBytes) return {};
+Decoded decodeBitmapBytes(std::string_view bytes, int largestSide, std::optional<Size> fit) try {
+    if (bytes.size() > largestPictureBytes) return {.failure = Undecoded::tooLarge};
     if (bytes.starts_with("\x89PNG")) return decodePng(bytes, largestSide, fit);
     if (bytes.starts_with("\xff\xd8")) return decodeJpeg(bytes, largestSide, fit);
     return {};
+} catch (const std::bad_alloc&) {
+    // Of what is held of the picture, and a reduction of one that came whole.
+    return {.failure = Undecoded::outOfMemory};
 }
 
 Size fittedSize(Size pixels, Size fit) {

@@ -50,18 +50,32 @@ bool isAffordable(Size pixels, int largestSide);
 /// `wholeBytes`, the rows that its decoder and the reduction hold, and the result.
 double decodingBytes(const PictureHeader& header, std::optional<Size> fit = {});
 
+/// Why a picture was not decoded.
+enum class Undecoded {
+    notAPicture,  ///< Of another format, cut or damaged, or of a kind that the game does not draw.
+    tooLarge,     ///< Of a side longer than was asked for, or of more than `largestPictureBytes`.
+    outOfMemory,  ///< The decoder could not have the memory that it needed: it may well be a picture.
+};
+
+/// A decoded picture, or why there is none.
+struct Decoded {
+    std::optional<Bitmap> bitmap{};
+    Undecoded failure = Undecoded::notAPicture;  ///< When there is no bitmap.
+};
+
 /// Of a PNG or JPEG file. Nothing for any other format, nor for a picture with a side longer than
 /// `largestSide`, which is known from its header before anything is decoded. Nothing either for a file that
-/// is cut or damaged (a PNG of which libpng warns at all), of more than `largestPictureBytes`, of more scans
-/// than any encoder writes, of arithmetic coding, or of printing inks (CMYK or YCCK). So what it costs is
-/// bounded by the side, the bytes and the scans: the same bytes are always decoded or always refused.
-std::optional<Bitmap> decodeBitmap(const std::string& path, int largestSide = largestPicture);
+/// is cut or damaged (a PNG with a chunk that fails its check, or of which libpng warns while it reads its
+/// header, palette, data or end), of more than `largestPictureBytes`, of more scans than any encoder writes,
+/// of arithmetic coding, or of printing inks (CMYK or YCCK). So what it costs is bounded by the side, the
+/// bytes and the scans: the same bytes are always decoded or always refused, but for want of memory.
+Decoded decodeBitmap(const std::string& path, int largestSide = largestPicture);
 /// The same, of a whole file's bytes. With a `fit`, a picture larger than that is reduced to `fittedSize`,
 /// so that no more is held than is drawn; one that fits already is decoded as without it. A JPEG is
 /// decoded at a half, a quarter or an eighth of its size where that is still large enough, and either is
 /// reduced row by row as it is decoded, unless it is an interlaced PNG: no more of it is held than a row.
-std::optional<Bitmap> decodeBitmapBytes(std::string_view bytes, int largestSide = largestPicture,
-                                        std::optional<Size> fit = {});
+Decoded decodeBitmapBytes(std::string_view bytes, int largestSide = largestPicture,
+                          std::optional<Size> fit = {});
 
 /// The size of a picture of `pixels` reduced to fit in `fit`, keeping its proportions; the same size when
 /// it fits already. No side is less than a pixel.

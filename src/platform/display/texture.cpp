@@ -1,6 +1,9 @@
 #include "platform/display/texture.hpp"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "platform/display/outline.hpp"
@@ -17,26 +20,18 @@ File hdVariant(File file) {
 /// A check holds no more than this of the picture: only whether it decodes is wanted.
 constexpr Size checkedFit{1, 1};
 
-/// Decoded only once what that holds is admitted.
-bool isPicture(std::string_view bytes, const std::optional<PictureHeader>& header, int largestSide,
-               const PictureWork::Admit& admit) {
-    if (!header || !isAffordable(header->pixels, largestSide)) return false;
-    admit(bytes.size() + decodingBytes(*header, checkedFit));
-    return decodeBitmapBytes(bytes, largestSide, checkedFit).has_value();
-}
-
 }  // namespace
 
 std::optional<Bitmap> decodeTexture(const Files& files, const Texture& texture,
                                     const PictureWork::Admit& admit) {
     if (texture.path.empty()) return {};
-    if (!texture.document) return decodeBitmap(texture.path);
+    if (!texture.document) return decodeBitmap(texture.path).bitmap;
     // Through the documents folder, never waiting, and only the version that was checked.
     const FileContents contents = files.readWhole(texture.document->file, largestPictureBytes);
     if (!contents.bytes || contents.identity != texture.document->version) return {};
     if (const auto header = pictureHeaderOf(*contents.bytes); header && admit)
         admit(contents.bytes->size() + decodingBytes(*header, texture.held));
-    return decodeBitmapBytes(*contents.bytes, texture.document->largestSide, texture.held);
+    return decodeBitmapBytes(*contents.bytes, texture.document->largestSide, texture.held).bitmap;
 }
 
 /// A check under way, or one whose answer was known and waits for the next step.
@@ -58,6 +53,13 @@ std::optional<bool> Textures::Findings::verdict(int largestSide) const {
     // One too large is refused unseen: decoding it would cost what the limit is there to spare.
     if (!header || !isAffordable(header->pixels, largestSide)) return false;
     return decodes;
+}
+
+CheckedPicture Textures::Findings::answer(int largestSide) const {
+    using Outcome = CheckedPicture::Outcome;
+    if (verdict(largestSide) == true) return {Outcome::picture, header->pixels};
+    const bool isTooLarge = header && std::max(header->pixels.width, header->pixels.height) > largestSide;
+    return {isTooLarge ? Outcome::tooLarge : Outcome::notAPicture};
 }
 
 File Textures::chosen(const File& file, const PictureLimits& limits) const {
@@ -139,14 +141,11 @@ std::optional<bool> Textures::verdictOn(const File& file, int largestSide) const
 }
 
 Request Textures::check(Owner& owner, const File& file, int largestSide,
-                        std::function<void(std::optional<Size>)> answer) {
-    const auto sizeIfPicture = [largestSide](const Findings& findings) -> std::optional<Size> {
-        if (findings.verdict(largestSide) != true) return {};
-        return findings.header->pixels;
-    };
+                        std::function<void(CheckedPicture)> answer) {
     if (const Findings* known = findingsOn(file); known && known->verdict(largestSide).has_value())
-        return answerLater(owner, {}, {},
-                           [answer = std::move(answer), size = sizeIfPicture(*known)] { answer(size); });
+        return answerLater(owner, {}, {}, [answer = std::move(answer), checked = known->answer(largestSide)] {
+            answer(checked);
+        });
 
     const Files& files = engine_.files;
     auto job = std::make_shared<PictureJob<Finding>>([&files, file,
@@ -154,17 +153,21 @@ Request Textures::check(Owner& owner, const File& file, int largestSide,
         FileContents contents = files.readWhole(file, largestPictureBytes);
         // A read that fails says nothing of the file, which is tried again by the next check.
         if (!contents.bytes) return Finding{};
-        Finding finding{.identity = contents.identity, .findings = {pictureHeaderOf(*contents.bytes), {}}};
-        const auto& header = finding.findings.header;
-        if (header && isAffordable(header->pixels, largestSide))
-            finding.findings.decodes = isPicture(*contents.bytes, header, largestSide, admit);
+        Finding finding = find(*contents.bytes, largestSide, admit);
+        finding.identity = contents.identity;
         return finding;
     });
-    return answerLater(owner, job, {}, [this, job, answer = std::move(answer), sizeIfPicture] {
+    return answerLater(owner, job, {}, [this, job, file, largestSide, answer = std::move(answer)] {
         const std::optional<Finding>& finding = job->result();
-        if (!finding || !finding->identity) return answer({});
+        // There is none when the work itself ran out of memory.
+        if (!finding || finding->failure == Undecoded::outOfMemory) {
+            sayShortOfMemory(file, "It is checked again when it is next needed.");
+            return answer({CheckedPicture::Outcome::outOfMemory});
+        }
+        if (!finding->identity) return answer({});
         learn(*finding);
-        answer(sizeIfPicture(finding->findings));
+        forgetShortOfMemory(file);
+        answer(finding->findings.answer(largestSide));
     });
 }
 
@@ -173,12 +176,11 @@ Request Textures::keep(Owner& owner, const std::string& name, std::string bytes,
     const Files& files = engine_.files;
     auto job = std::make_shared<PictureJob<Finding>>(
         [&files, name, bytes = std::move(bytes), largestSide](const PictureWork::Admit& admit) {
-            Finding finding{.identity = {}, .findings = {pictureHeaderOf(bytes), {}}};
-            finding.findings.decodes = isPicture(bytes, finding.findings.header, largestSide, admit);
+            Finding finding = find(bytes, largestSide, admit);
             // Written only once it has decoded, so that no file that is no picture ever stands under the
             // name, even for a while; and here, because flushing it to the disk may take longer than several
             // frames.
-            if (*finding.findings.decodes) {
+            if (!finding.failure) {
                 finding.written = files.writeQuietly(name, bytes);
                 finding.identity = finding.written->written;
             }
@@ -190,10 +192,18 @@ Request Textures::keep(Owner& owner, const std::string& name, std::string bytes,
         engine_.files.tell(name, *finding->written);
         if (finding->identity) learn(*finding);
     };
-    return answerLater(owner, job, settle, [job, answer = std::move(answer)] {
+    return answerLater(owner, job, settle, [this, job, name, answer = std::move(answer)] {
         using Outcome = KeptPicture::Outcome;
         const std::optional<Finding>& finding = job->result();
-        if (!finding || finding->findings.decodes != true) return answer({});
+        // What could not be checked is not kept either: no file that is no picture ever stands under the
+        // name.
+        if (!finding || finding->failure == Undecoded::outOfMemory) {
+            sayShortOfMemory(document(name), "It was not saved.");
+            return answer({Outcome::outOfMemory});
+        }
+        if (finding->failure == Undecoded::tooLarge) return answer({Outcome::tooLarge});
+        if (finding->failure) return answer({Outcome::notAPicture});
+        forgetShortOfMemory(document(name));
         if (!*finding->written) return answer({Outcome::notWritten});
         answer({Outcome::kept, finding->findings.header->pixels});
     });
@@ -222,10 +232,35 @@ bool Textures::forget(Check& check) {
     return true;
 }
 
+Textures::Finding Textures::find(std::string_view bytes, int largestSide, const PictureWork::Admit& admit) {
+    Finding finding{.identity = {}, .findings = {pictureHeaderOf(bytes), {}}};
+    // Decoded only once what that holds is admitted.
+    if (const auto& header = finding.findings.header; header && isAffordable(header->pixels, largestSide))
+        admit(bytes.size() + decodingBytes(*header, checkedFit));
+    const Decoded decoded = decodeBitmapBytes(bytes, largestSide, checkedFit);
+    if (!decoded.bitmap) finding.failure = decoded.failure;
+    // One too large is known by its header for whatever side is asked for, and nothing is known of one that
+    // could not be decoded for want of memory.
+    if (decoded.bitmap || decoded.failure == Undecoded::notAPicture)
+        finding.findings.decodes = decoded.bitmap.has_value();
+    return finding;
+}
+
 void Textures::learn(const Finding& finding) {
     Findings& known = checked_[*finding.identity];
     if (!known.header) known.header = finding.findings.header;
     if (finding.findings.decodes) known.decodes = finding.findings.decodes;
+}
+
+void Textures::sayShortOfMemory(const File& file, std::string_view consequence) {
+    const std::string path = engine_.files.pathOf(file).value_or(file.name);
+    if (!saidShortOfMemory_.insert(path).second) return;
+    engine_.host.writeConsole("Could not check the picture " + path + ": " + reasonOf(ENOMEM) + ". " +
+                              std::string(consequence));
+}
+
+void Textures::forgetShortOfMemory(const File& file) {
+    saidShortOfMemory_.erase(engine_.files.pathOf(file).value_or(file.name));
 }
 
 void Textures::poll() {

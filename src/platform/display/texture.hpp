@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -53,9 +54,26 @@ struct PictureLimits {
     std::optional<std::string> variant{};
 };
 
+/// The answer of Textures::check().
+struct CheckedPicture {
+    enum class Outcome {
+        picture,
+        notAPicture,  ///< Nor is there such a file.
+        tooLarge,     ///< Of a side longer than was asked for.
+        outOfMemory,  ///< It could not be decoded for want of memory: it may well be a picture.
+    };
+    Outcome outcome = Outcome::notAPicture;
+    Size pixels{};  ///< Of a picture.
+
+    /// The picture's size, or nothing, for those to whom the rest is all one.
+    operator std::optional<Size>() const {
+        return outcome == Outcome::picture ? std::optional(pixels) : std::nullopt;
+    }
+};
+
 /// The answer of Textures::keep().
 struct KeptPicture {
-    enum class Outcome { kept, notAPicture, notWritten };
+    enum class Outcome { kept, notAPicture, tooLarge, outOfMemory, notWritten };
     Outcome outcome = Outcome::notAPicture;
     Size pixels{};  ///< Of one that was kept.
 };
@@ -79,13 +97,15 @@ public:
     std::optional<bool> verdictOn(const File& file, int largestSide = largestPicture) const;
 
     /// Checks the document as it is now, away from the step: the answer, on a later step, is the picture's
-    /// size, or nothing for anything but a picture that decodes with no side longer than `largestSide`. A
-    /// version checked before is not decoded again, and one too large is refused unseen.
+    /// size, or why it is no picture that decodes with no side longer than `largestSide`. A version checked
+    /// before is not decoded again, and one too large is refused unseen. Nothing is learnt of one that could
+    /// not be decoded for want of memory, which is said on the console, once for each file until it is
+    /// checked, nor of one that could not be read, which is answered as none: the next check decodes either.
     Request check(Owner& owner, const File& file, int largestSide,
-                  std::function<void(std::optional<Size>)> answer);
+                  std::function<void(CheckedPicture)> answer);
     /// Checks the bytes as check() does a file, and writes them to the document `name` only when they are
-    /// such a picture, both away from the step, which hears only how it went. The version written is then
-    /// known as checked, even when nobody waits for the answer any more.
+    /// such a picture, both away from the step, which hears only how it went, or answers why not. The
+    /// version written is then known as checked, even when nobody waits for the answer any more.
     Request keep(Owner& owner, const std::string& name, std::string bytes, int largestSide,
                  std::function<void(KeptPicture)> answer);
     /// Hands the answers that are ready to their owners, each on a step after the one in which its check
@@ -116,12 +136,15 @@ private:
         std::optional<bool> decodes;  ///< Unknown until it is asked for with a side that it fits in.
 
         std::optional<bool> verdict(int largestSide) const;
+        /// Of a verdict that is known.
+        CheckedPicture answer(int largestSide) const;
     };
 
     /// What a check found, away from the step.
     struct Finding {
         std::optional<FileIdentity> identity;  ///< Of what was read or written, when it could be.
         Findings findings;
+        std::optional<Undecoded> failure{};   ///< Why it is no such picture, or is not known to be one.
         std::optional<FileChange> written{};  ///< By keep(), when it tried.
     };
 
@@ -140,8 +163,14 @@ private:
     /// Whether the check has ended. The work of one whose owner went is dropped, unless it has begun: that is
     /// settled once it is done.
     bool forget(Check& check);
+    /// Decodes the bytes only to learn whether they are a picture with no side longer than `largestSide`,
+    /// once `admit` has let in what that holds.
+    static Finding find(std::string_view bytes, int largestSide, const PictureWork::Admit& admit);
     /// Keeps what was found of a version that was read.
     void learn(const Finding& finding);
+    /// Once for each file, until a check of it has an answer.
+    void sayShortOfMemory(const File& file, std::string_view consequence);
+    void forgetShortOfMemory(const File& file);
 
     Engine& engine_;
     PictureWork& work_;
@@ -150,6 +179,7 @@ private:
     std::vector<std::shared_ptr<Check>> checks_;  ///< In the order in which they began.
     /// Of work whose owner went while it was under way, with what settles it.
     std::vector<std::pair<std::shared_ptr<PictureWork::Job>, Callback>> unsettled_;
+    std::set<std::string> saidShortOfMemory_;  ///< Their paths.
 };
 
 }  // namespace ashvolo

@@ -76,15 +76,17 @@ bool GamesCache::checkKeptIcons(bool thenFetches) {
     if (!keptIconChecks_.empty()) return true;
     for (const Game& game : load_games_list().games) {
         if (isSettled(game) || hasIcon(game).has_value()) continue;
-        keptIconChecks_.push_back(
-            engine.textures.check(*this, document(game.iconFile(suffix_)), largestIcon,
-                                  [this](std::optional<Size>) { onKeptIconChecked(); }));
+        const std::string file = game.iconFile(suffix_);
+        keptIconChecks_.push_back(engine.textures.check(
+            *this, document(file), largestIcon,
+            [this, file](const CheckedPicture& checked) { onKeptIconChecked(file, checked); }));
     }
     if (keptIconChecks_.empty()) fetchesWhenChecked_ = false;
     return !keptIconChecks_.empty();
 }
 
-void GamesCache::onKeptIconChecked() {
+void GamesCache::onKeptIconChecked(const std::string& file, const CheckedPicture& checked) {
+    if (checked.outcome == CheckedPicture::Outcome::outOfMemory) failedIcons_.insert(file);
     // The one that answers has ended already.
     std::erase_if(keptIconChecks_, [](const Request& check) { return !check; });
     if (!keptIconChecks_.empty() || !std::exchange(fetchesWhenChecked_, false) || all_icons_present()) return;
@@ -196,11 +198,17 @@ void GamesCache::download_next_icon() {
     if (game == data_->games.end()) return;
     if (hasIcon(*game).has_value()) return downloadIcon(*game);  // It is known to be missing.
 
-    iconDownload_ = engine.textures.check(*this, document(game->iconFile(suffix_)), largestIcon,
-                                          [this, game = *game](std::optional<Size> size) {
-                                              if (size) return download_next_icon();
-                                              downloadIcon(game);
-                                          });
+    iconDownload_ = engine.textures.check(
+        *this, document(game->iconFile(suffix_)), largestIcon,
+        [this, game = *game](const CheckedPicture& checked) {
+            using Outcome = CheckedPicture::Outcome;
+            // Nothing is known of one that could not be decoded for want of memory: it is not fetched again,
+            // and is checked again with the next list.
+            if (checked.outcome == Outcome::outOfMemory) failedIcons_.insert(game.iconFile(suffix_));
+            if (checked.outcome == Outcome::picture || checked.outcome == Outcome::outOfMemory)
+                return download_next_icon();
+            downloadIcon(game);
+        });
 }
 
 void GamesCache::downloadIcon(const Game& game) {
@@ -224,10 +232,15 @@ void GamesCache::on_icon(const Response& response, const std::string& file) {
     iconDownload_ = engine.textures.keep(
         *this, file, response.body, largestIcon,
         [this, status = response.status, url = response.url, file](const KeptPicture& kept) {
-            if (kept.outcome == KeptPicture::Outcome::kept)
+            using Outcome = KeptPicture::Outcome;
+            if (kept.outcome == Outcome::kept) {
                 print_("Download success: {}", url);
-            else
+            } else if (kept.outcome == Outcome::outOfMemory) {
+                print_("Download not checked for want of memory: {}", url);
+                failedIcons_.insert(file);
+            } else {
                 onFailedIcon(status, url, file);
+            }
             download_next_icon();
         });
 }

@@ -33,7 +33,7 @@ public:
     /// False without a saved list. An icon file that does not decode, or is larger than `largestIcon`, counts
     /// as missing, and so does one that has not been checked as it is now. An icon whose answer in this run
     /// was no such picture counts as there, so that the grid shows the others; it is asked for again with the
-    /// next list.
+    /// next list. So does one that could not be checked for want of memory.
     bool all_icons_present() const;
     /// The list that came with the game, where this store has one. Its icons lie in `artFolder`.
     std::optional<GamesList> load_fallback_list() const;
@@ -53,7 +53,7 @@ private:
     /// Checks the icons of the saved list that have not been checked as they are now, and then fetches what
     /// is missing if `thenFetches`. Answers whether there were any.
     bool checkKeptIcons(bool thenFetches);
-    void onKeptIconChecked();
+    void onKeptIconChecked(const std::string& file, const CheckedPicture& checked);
     bool isDayOld() const;
     void askForDownload(Download mode);
 
@@ -81,7 +81,8 @@ private:
     Request iconDownload_;  ///< Or the check of an icon, before or after its download.
     std::vector<Request> keptIconChecks_;
     bool fetchesWhenChecked_ = false;
-    std::set<std::string> failedIcons_;  ///< Their files, since the last list answer.
+    /// Of icons not kept, or not checked for want of memory: their files, since the last list answer.
+    std::set<std::string> failedIcons_;
 };
 
 }  // namespace ashvolo::crosspromo
