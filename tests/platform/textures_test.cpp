@@ -223,7 +223,7 @@ TEST_F(RealTimeTextures, KeptPicturesAreSettledWhenNobodyWaitsForTheAnswerAnyMor
     EXPECT_EQ(answers, 0);
     EXPECT_EQ(textures.verdictOn(document("icon.png")), true) << "the version written is known as checked";
     EXPECT_THAT(device.host().console, testing::ElementsAre("Could not save " + device.documents() +
-                                                            "/missing/icon.png: No such file or directory"));
+                                                            "/missing/icon.png: No such file or directory."));
 }
 
 TEST_F(DocumentTextures, KeepWritesNothingForAnOwnerGoneInTheStepInWhichItBegan) {

@@ -187,7 +187,7 @@ TEST_F(HouseAdsProvider, TakesAPictureThatCouldNotBeCheckedForWantOfMemoryForNon
     publisher.serveHouseAd(creative, Publisher::layoutTemplate());
     const File cached = document("xpcache/prog3-hd.png");
     const std::string said =
-        "Could not check the picture " + documents.path() + "/xpcache/prog3-hd.png: Cannot allocate memory. ";
+        "Could not check the picture " + documents.path() + "/xpcache/prog3-hd.png: Not enough memory. ";
     const auto whenShortOfMemory = [](const std::function<void()>& run) {
         withFailingCalls(failingAllocations(16 << 20), run);
     };
