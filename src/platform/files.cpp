@@ -273,6 +273,17 @@ FileContents Files::readWhole(const File& file, size_t mostBytes) const {
     return readAllOf(source, status, mostBytes);
 }
 
+std::optional<ReadFailure> Files::openFailure(const File& file) const {
+    if (file.directory == Directory::documents && documentsFolder_ < 0)
+        return ReadFailure{ReadFailure::Kind::noFolder, documentsError_};
+    const auto place = placeOf(file, resources_, documentsFolder_);
+    if (!place) return failureOf(errno);
+    const Descriptor opened(openat(place->folder, place->name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!opened || fstat(opened.get(), &status) != 0) return failureOf(errno);
+    return notAFile(status);
+}
+
 std::optional<FileIdentity> Files::identify(const File& file) const {
     const auto place = placeOf(file, resources_, documentsFolder_);
     struct stat status {};

@@ -144,6 +144,9 @@ public:
     /// A regular file's bytes, opened without waiting, so that a pipe in its place is refused at once. A
     /// file of more than `mostBytes` is not read. Safe on any thread.
     FileContents readWhole(const File& file, size_t mostBytes = anySize) const;
+    /// Why the file cannot be opened and read now, as readWhole() would say it, or nothing when it can: for
+    /// telling a file that is missing or refused from one whose bytes are broken.
+    std::optional<ReadFailure> openFailure(const File& file) const;
     /// The identity of the regular file at the name, without opening it. Safe on any thread.
     std::optional<FileIdentity> identify(const File& file) const;
 

@@ -5,6 +5,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <SDL_thread.h>
 #include <fmt/format.h>
 
 #include <filesystem>
@@ -367,6 +368,24 @@ TEST_P(ChangedDocuments, AreDrawnOnlyAsTheyWereChecked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChangedDocuments, testing::ValuesIn(changes()), testing::PrintToStringParamName());
+
+TEST(Resources, ThatCannotBeOpenedAreSaidWithTheSystemsReasonNotAsMissingOrBroken) {
+    std::vector<std::string> errors;
+    TestDevice device({.onError = [&](const std::string& error) { errors.push_back(error); }});
+    Engine& engine = device.engine();
+    // As when the process has no descriptor left.
+    withFailingCalls({{SYS_open, EMFILE}, {SYS_openat, EMFILE}}, [&] {
+        engine.textures.load("images/axe.png");
+        engine.fonts.measure("fonts/OpenSans-Bold.ttf", 20, "Ashvolo");
+        SDL_TLSCleanup();  // The font's loader keeps the thread's last error until it is let go.
+    });
+    engine.textures.load("images/nowhere.png");
+    engine.fonts.measure("fonts/nowhere.ttf", 20, "Ashvolo");
+    EXPECT_THAT(errors,
+                testing::ElementsAre("Unreadable image: images/axe.png (Too many open files)",
+                                     "Unreadable font: fonts/OpenSans-Bold.ttf (Too many open files)",
+                                     "Missing image: images/nowhere.png", "Missing font: fonts/nowhere.ttf"));
+}
 
 }  // namespace
 }  // namespace ashvolo

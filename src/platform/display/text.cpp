@@ -117,8 +117,10 @@ Fonts::Face& Fonts::face(const std::string& font) {
         face = std::make_unique<Face>();
         face->path = engine_.files.pathOf(font).value_or("");
         face->measuring = openFont(face->path);
-        if (!face->measuring)
-            engine_.reportError((engine_.files.exists(font) ? "Broken font: " : "Missing font: ") + font);
+        if (!face->measuring) {
+            const auto failure = engine_.files.openFailure(font);
+            engine_.reportError(failure ? unreadResource("font", font, *failure) : "Broken font: " + font);
+        }
     }
     return *face;
 }

@@ -119,12 +119,19 @@ std::shared_ptr<const Texture> Textures::load(const File& file, const PictureLim
     };
     if (shared && (isResource || (entry.facts && isSame(*shared, *entry.facts)))) return shared;
 
-    const bool exists = engine_.files.exists(isResource ? file : chosen(file, limits));
-    if (!entry.facts && !std::exchange(entry.wasReported, true))
-        engine_.reportError((exists ? "Broken image: " : "Missing image: ") + file.name);
+    if (!entry.facts && !std::exchange(entry.wasReported, true)) engine_.reportError(whyNot(file, limits));
     shared = std::make_shared<const Texture>(entry.facts.value_or(Texture{.name = file.name}));
     entry.shared = shared;
     return shared;
+}
+
+std::string Textures::whyNot(const File& file, const PictureLimits& limits) const {
+    // A document that is there was not checked as it is now.
+    if (file.directory == Directory::documents)
+        return (engine_.files.exists(chosen(file, limits)) ? "Broken image: " : "Missing image: ") +
+               file.name;
+    const auto failure = engine_.files.openFailure(file);
+    return failure ? unreadResource("image", file.name, *failure) : "Broken image: " + file.name;
 }
 
 bool Textures::canLoad(const File& file, const PictureLimits& limits) {
@@ -148,15 +155,15 @@ Request Textures::check(Owner& owner, const File& file, int largestSide,
         });
 
     const Files& files = engine_.files;
-    auto job = std::make_shared<PictureJob<Finding>>([&files, file,
-                                                      largestSide](const PictureWork::Admit& admit) {
-        FileContents contents = files.readWhole(file, largestPictureBytes);
-        // A read that fails says nothing of the file, which is tried again by the next check.
-        if (!contents.bytes) return Finding{};
-        Finding finding = find(*contents.bytes, largestSide, admit);
-        finding.identity = contents.identity;
-        return finding;
-    });
+    auto job =
+        std::make_shared<PictureJob<Finding>>([&files, file, largestSide](const PictureWork::Admit& admit) {
+            FileContents contents = files.readWhole(file, largestPictureBytes);
+            // A read that fails says nothing of the file, which is tried again by the next check.
+            if (!contents.bytes) return Finding{};
+            Finding finding = find(*contents.bytes, largestSide, admit);
+            finding.identity = contents.identity;
+            return finding;
+        });
     return answerLater(owner, job, {}, [this, job, file, largestSide, answer = std::move(answer)] {
         const std::optional<Finding>& finding = job->result();
         // There is none when the work itself ran out of memory.

@@ -153,6 +153,8 @@ private:
     /// The variant of a file that is drawn on this screen.
     File chosen(const File& file, const PictureLimits& limits) const;
     std::optional<Texture> inspect(const File& file, const PictureLimits& limits) const;
+    /// The error that reports a picture that load() cannot give.
+    std::string whyNot(const File& file, const PictureLimits& limits) const;
     /// Of the file as it is now; null when it has not been checked.
     const Findings* findingsOn(const File& file) const;
     /// On a later step: `finish` runs once the job is done, if there is one, and `settle` just before it, or
