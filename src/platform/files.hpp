@@ -183,7 +183,7 @@ public:
     /// The same, saying nothing, so that it may run on any thread: tell() says it later, on the thread that
     /// may say things. It knows nothing of the documents left alone, which are the event thread's tables.
     FileChange writeQuietly(const std::string& name, std::string_view bytes) const;
-    /// What `say` hears of a write. Safe on any thread.
+    /// What `say` hears of a quiet write, on the thread that calls this.
     void tell(const std::string& name, const FileChange& change) const;
     /// A write of the document that failed before it could begin, such as one for whose bytes there was
     /// not memory enough: said, and answered, as a failed write is.

@@ -188,15 +188,15 @@ Request Textures::keep(Owner& owner, const std::string& name, std::string bytes,
             // name, even for a while; and here, because flushing it to the disk may take longer than several
             // frames.
             if (!finding.failure) {
-                finding.written = files.writeQuietly(name, bytes);
-                finding.identity = finding.written->written;
+                finding.kept = files.writeQuietly(name, bytes);
+                finding.identity = finding.kept->written;
             }
             return finding;
         });
     const auto settle = [this, job, name] {
         const std::optional<Finding>& finding = job->result();
-        if (!finding || !finding->written) return;
-        engine_.files.tell(name, *finding->written);
+        if (!finding || !finding->kept) return;
+        engine_.files.tell(name, *finding->kept);
         if (finding->identity) learn(*finding);
     };
     return answerLater(owner, job, settle, [this, job, name, answer = std::move(answer)] {
@@ -211,7 +211,7 @@ Request Textures::keep(Owner& owner, const std::string& name, std::string bytes,
         if (finding->failure == Undecoded::tooLarge) return answer({Outcome::tooLarge});
         if (finding->failure) return answer({Outcome::notAPicture});
         forgetShortOfMemory(document(name));
-        if (!*finding->written) return answer({Outcome::notWritten});
+        if (!*finding->kept) return answer({Outcome::notWritten});
         answer({Outcome::kept, finding->findings.header->pixels});
     });
 }

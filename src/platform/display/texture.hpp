@@ -144,8 +144,8 @@ private:
     struct Finding {
         std::optional<FileIdentity> identity;  ///< Of what was read or written, when it could be.
         Findings findings;
-        std::optional<Undecoded> failure{};   ///< Why it is no such picture, or is not known to be one.
-        std::optional<FileChange> written{};  ///< By keep(), when it tried.
+        std::optional<Undecoded> failure{};  ///< Why it is no such picture, or is not known to be one.
+        std::optional<FileChange> kept{};    ///< By keep(), when it wrote.
     };
 
     struct Check;
