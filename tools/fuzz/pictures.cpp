@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -42,6 +43,11 @@ void requireHeaderOf(std::string_view bytes, const Bitmap& bitmap) {
     std::ofstream(filePath(), std::ios::binary | std::ios::trunc).write(bytes.data(), bytes.size());
     const auto header = readPictureHeader(filePath());
     require(header && header->pixels == Size(bitmap.width, bitmap.height));
+    // What the work on pictures is let to hold for it is known, from the header alone, however it is read.
+    const auto ofBytes = pictureHeaderOf(bytes);
+    require(ofBytes && ofBytes->wholeBytes == header->wholeBytes);
+    require(std::isfinite(decodingBytes(*header)) &&
+            decodingBytes(*header) >= 4.0 * bitmap.width * bitmap.height);
 }
 
 /// Whatever it is fitted to, a picture is decoded, or refused, as it is without a fit: reduced to the fitted
